@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+enum class ImageType { Simple, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+// A sprite (or a plain coloured rectangle when `sprite` is empty) stretched over the node's rect.
+// `sprite` is a sprite name: "gold" is "Sprite/gold"; a name with a folder ("SpriteDynamic/x")
+// is taken as it stands.
+class Image : public Graphic {
+public:
+    const char* TypeName() const override { return "Image"; }
+
+    std::string sprite;
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    // Horizontal: 0 = from the left, 1 = from the right. Vertical: 0 = from the bottom, 1 = top.
+    // Radial360: 0 = from the top, clockwise.
+    int fillOrigin = 0;
+    float fillAmount = 1.0f;
+    bool preserveAspect = false;
+
+    void SetSprite(const std::string& name);
+    // Resizes the node to the sprite's natural size (kept unchanged when the sprite is missing).
+    void SetNativeSize();
+    // Resource name of the sprite ("Sprite/gold").
+    std::string ResourceName() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Types.h"
+
+namespace engine {
+
+// A full-screen material that darkens everything except a hole. Parameters by name:
+//   "_MaskType"  0 = circle, 1 = rectangle, 2 = no hole
+//   "_Center"    hole centre in the node's local coordinates (x, y; z and w unused)
+//   "_Silder"    circle radius
+//   "_SliderX", "_SliderY"  rectangle half sizes
+// Drawn with the node's Image colour (dimming black) when there is one, else black at 60 %.
+class ScreenMask : public Graphic {
+public:
+    const char* TypeName() const override { return "ScreenMask"; }
+    ScreenMask() { color = {0, 0, 0, 0.6f}; }
+
+    void SetFloat(const std::string& name, float value);
+    float GetFloat(const std::string& name) const;
+    void SetVector(const std::string& name, float x, float y, float z = 0, float w = 0);
+    Vec2 GetVector2(const std::string& name) const;
+    // Whether a point in root space lies in the hole (clicks there pass through the mask).
+    bool InHole(Vec2 rootPoint) const;
+
+private:
+    std::map<std::string, float> floats_;
+    std::map<std::string, Vec2> vectors_;
+};
+
+}  // namespace engine
