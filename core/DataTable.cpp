@@ -16,16 +16,16 @@ std::vector<DataTableLine> ReadDataTable(const std::string& resourceName) {
         lines.push_back(text->substr(start, nl - start));
         start = nl + 1;
     }
-    // A file that ends with a line feed has an empty last piece: that is the skipped last line's
-    // terminator, not a line of its own.
-    if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
+    // The first piece is a header and the last piece (after the final line feed, normally
+    // empty) is skipped: a record on a last line without a line feed is lost, as the format says.
     std::vector<DataTableLine> rows;
     for (size_t i = 1; i + 1 < lines.size(); ++i) {
         std::string line = lines[i];
         while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
         // Rows may carry the comma that makes the whole file a JSON array.
         if (!line.empty() && line.back() == ',') line.pop_back();
-        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        // Blank lines and the closing bracket of the JSON-array form are not records.
+        if (line.find_first_not_of(" \t") == std::string::npos || line == "]") continue;
         try {
             auto value = nlohmann::json::parse(line);
             if (!value.is_object()) throw DataTableError("not a JSON object");

@@ -12,9 +12,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads a table "Data/<name>": split at line feeds, the first and the last line skipped, every
-// other line one JSON object (a trailing comma allowed, so the file is a JSON array too). Blank lines in between are skipped too (an editor's trailing
-// newline must not break a table). Throws DataTableError naming the table and line number.
+// Reads a table "Data/<name>": the text is split at line feeds; the first piece (a header, "["
+// in the JSON-array form) and the last piece (after the final line feed, normally empty) are
+// skipped, so a record on a last line without a line feed is lost. Every other line is one JSON
+// object; a trailing comma is allowed (so a file can also be a JSON array), and blank lines and a
+// closing "]" line are ignored. Throws DataTableError naming the table and the line number.
 struct DataTableLine {
     int lineNumber;  // 1-based, in the file
     nlohmann::json value;
