@@ -18,10 +18,13 @@ struct TextRun {
     std::string text;
     Color color;
     bool bold = false;
+    int size = 0;  // font size from a <size=N> tag; 0 = the label's own size
     bool operator==(const TextRun&) const = default;
 };
 
-// A label. Rich text understands <color=red>, <color=#D45B2D>, <b>...</b>, and "\n" line breaks.
+// A label. Rich text understands <color=red>, <color=#D45B2D>, <color=#RRGGBBAA>, <b>...</b> and
+// <size=N>...</size>, nested; a tag it does not know stays as text, a tag never closed runs to
+// the end. "\n" breaks lines.
 class Text : public Graphic {
 public:
     const char* TypeName() const override { return "Text"; }
@@ -41,8 +44,11 @@ public:
     unsigned long long Version() const { return version_; }
     void Touch() { ++version_; }
 
+    // The text in styled runs (the whole text in one run when richText is off).
     std::vector<TextRun> Runs() const;
     static std::vector<TextRun> ParseRichText(const std::string& text, Color base, bool bold);
+    // The runs split at '\n' into lines (an empty line is an empty list).
+    static std::vector<std::vector<TextRun>> SplitLines(const std::vector<TextRun>& runs);
 
 private:
     std::string text_;
