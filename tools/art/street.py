@@ -1,0 +1,439 @@
+"""Street buildings: build_{id}_{lv} (320 x 320, level 1 small .. level 5 grand) and build_empty."""
+
+import random
+
+from parts import *  # noqa: F401,F403
+
+B = 276  # ground line of the plot
+
+
+def plot(s, lv):
+    w = 250 + lv * 8
+    s.ellipse(160, B + 14, w / 2 + 6, 30, BLACK, opacity=0.10)
+    s.ellipse(160, B + 8, w / 2, 28, "#7FB867")
+    s.ellipse(160, B + 2, w / 2, 26, "#A8D98A")
+    s.ellipse(160, B + 2, w / 2 - 16, 18, "#B8E39A", opacity=0.7)
+
+
+def body(s, cx, w, h, col, base=B):
+    x = cx - w / 2
+    s.rect(x, base - h, w, h, col)
+    s.rect(x + w * 0.78, base - h, w * 0.22, h, BLACK, opacity=0.09)
+    return x, base - h
+
+
+def gable(s, cx, w, y, h, col):
+    s.poly([(cx - w / 2 - 10, y), (cx, y - h), (cx + w / 2 + 10, y)], col)
+    s.poly([(cx, y - h), (cx + w / 2 + 10, y), (cx, y)], BLACK, opacity=0.1)
+
+
+def flat_roof(s, cx, w, y, col):
+    s.rect(cx - w / 2 - 6, y - 10, w + 12, 12, col, rx=3)
+
+
+def flag(s, x, y, col=RED):
+    s.rect(x - 2, y - 40, 4, 40, NAVY_L)
+    s.poly([(x + 2, y - 40), (x + 28, y - 32), (x + 2, y - 24)], col)
+
+
+def sparkles(s, lv):
+    if lv < 5:
+        return
+    for x, y, r in ((40, 60, 12), (280, 90, 14), (250, 30, 9)):
+        put(s, x - r, y - r, r * 2, sparkle_pic)
+
+
+def shrubs(s, lv):
+    if lv >= 2:
+        bush(s, 50, B + 6, 40)
+    if lv >= 3:
+        bush(s, 272, B + 8, 44)
+    if lv >= 4:
+        tree(s, 34, B, 70)
+
+
+def win_grid(s, x, y, w, h, cols, rows, col="#BFE6FF", lit=0.0, seed=1):
+    gx = 8
+    ww = (w - gx * (cols + 1)) / cols
+    wh = min(26, (h - gx * (rows + 1)) / rows)
+    gy = (h - wh * rows) / (rows + 1)
+    rnd = random.Random(seed)
+    lit_set = {(c, r) for c in range(cols) for r in range(rows) if rnd.random() < lit}
+    windows(s, x + gx, y + gy, cols, rows, ww, wh, gx, gy, col, lit_set)
+
+
+# ------------------------------------------------------------------------------------------ kinds
+
+def house(s, lv):
+    w = [90, 120, 130, 170, 220][lv - 1]
+    h = [56, 70, 110, 120, 140][lv - 1]
+    col = [CREAM, "#FFE3C2", "#FFD9E0", "#DDF0FF", "#FFF4DC"][lv - 1]
+    roof = [BROWN, RED, "#D0617D", BLUE_S, GOLD][lv - 1]
+    if lv == 4:  # garage wing
+        body(s, 230, 70, 60, col)
+        s.rect(206, B - 44, 48, 44, STONE_S)
+        for k in range(4):
+            s.rect(206, B - 44 + k * 11, 48, 3, STONE, opacity=0.8)
+        gable(s, 230, 70, B - 60, 24, roof)
+    cx = 140 if lv == 4 else 160
+    x, y = body(s, cx, w, h, col)
+    if lv >= 2:
+        s.rect(cx + w * 0.22, y - 60, 18, 44, dark(col, 0.3))
+    gable(s, cx, w, y, 40 + lv * 8, roof)
+    door(s, cx - 14, B, 28, 44, BROWN)
+    rows = 1 if h < 100 else 2
+    for r in range(rows):
+        for sx in (-1, 1):
+            wx = cx + sx * w * 0.3 - 13
+            wy = B - 40 - r * 50 if rows == 2 else B - 42
+            if rows == 2 and r == 0:
+                wy = B - 40
+            s.rect(wx - 3, wy - 3, 32, 32, WHITE, rx=3)
+            s.rect(wx, wy, 26, 26, GOLD_L if (r + sx) % 2 else "#BFE6FF", rx=2)
+    if lv == 5:  # columns and balcony
+        for k in range(4):
+            s.rect(cx - 90 + k * 56, B - 80, 12, 80, WHITE)
+        s.rect(cx - 100, B - 86, 200, 10, GOLD, rx=3)
+        flag(s, cx, y - 70, RED)
+    if lv >= 3:
+        s.rect(cx - w / 2 - 10, B - 4, w + 20, 6, STONE_S)
+
+
+def bank(s, lv):
+    w = [100, 140, 170, 200, 240][lv - 1]
+    h = [70, 90, 110, 130, 150][lv - 1]
+    col = [STONE, "#EDE7DD", "#F3EEE6", "#F7F2EA", "#FFF8EA"][lv - 1]
+    x, y = body(s, 160, w, h, col)
+    s.rect(x - 8, B - 12, w + 16, 12, STONE_S)
+    n = [2, 2, 4, 4, 6][lv - 1]
+    sp = (w - 20) / n
+    for k in range(n):
+        s.rect(x + 14 + k * sp + sp * 0.25, y + 22, sp * 0.5, h - 34, WHITE)
+        s.rect(x + 14 + k * sp + sp * 0.25 + sp * 0.35, y + 22, sp * 0.15, h - 34, BLACK, opacity=0.06)
+    s.rect(x - 8, y + 8, w + 16, 16, dark(col, 0.12))
+    tri_h = 30 + lv * 6
+    s.poly([(x - 12, y + 8), (160, y - tri_h), (x + w + 12, y + 8)], GOLD_S if lv >= 4 else dark(col, 0.2))
+    s.poly([(x + 6, y + 2), (160, y - tri_h + 12), (x + w - 6, y + 2)], GOLD if lv >= 4 else col)
+    coin(s, 160, y - tri_h / 2 + 8, 10 + lv * 2)
+    if lv >= 4:
+        s.path("M%s %sA%s %s 0 0 1 %s %sZ" % (num(160 - 34), num(y - tri_h + 4), 34, 30, num(160 + 34),
+                                              num(y - tri_h + 4)), GOLD)
+        s.rect(158, y - tri_h - 44, 4, 20, GOLD_S)
+    s.rect(146, B - 44, 28, 44, NAVY_L, rx=4)
+    s.rect(150, B - 40, 20, 40, GOLD, rx=3, opacity=0.6)
+    if lv == 5:
+        flag(s, x + 10, y + 8, GREEN)
+        flag(s, x + w - 10, y + 8, GREEN)
+
+
+def brick_factory(s, lv):
+    w = [100, 140, 180, 210, 250][lv - 1]
+    h = [60, 70, 90, 100, 120][lv - 1]
+    x, y = body(s, 150, w, h, "#D98B5E")
+    # saw-tooth roof
+    n = [1, 2, 3, 3, 4][lv - 1]
+    tw = w / n
+    for k in range(n):
+        s.poly([(x + k * tw, y), (x + k * tw, y - 28), (x + (k + 1) * tw, y)], "#B5502A")
+        s.poly([(x + k * tw + 4, y - 4), (x + k * tw + 4, y - 20), (x + k * tw + tw * 0.5, y - 6)], "#BFE6FF")
+    for r in range(int(h / 14)):
+        for c in range(int(w / 28)):
+            s.rect(x + 4 + c * 28 + (14 if r % 2 else 0), y + 6 + r * 14, 22, 8, "#C4703F", opacity=0.5, rx=2)
+    s.rect(x + w / 2 - 20, B - 44, 40, 44, NAVY_L, rx=3)
+    chims = [1, 1, 2, 2, 3][lv - 1]
+    for k in range(chims):
+        cx = x + w - 24 - k * 44
+        ch = 60 + lv * 14
+        s.rect(cx - 10, y - ch, 20, ch, "#A8693B")
+        s.rect(cx - 13, y - ch, 26, 8, "#7A4A27")
+        s.rect(cx - 10, y - ch + 16, 20, 6, RED, opacity=0.6)
+        cloud(s, cx + 18, y - ch - 18, 40 + lv * 4, "#E8E4DE", 0.9)
+    piles = [1, 1, 2, 2, 3][lv - 1]
+    for k in range(piles):
+        bx = x + w + 4 if k == 0 else x - 54 - (k - 1) * 0
+        by = B - 10 - (k - 1) * 40 if k else B - 10
+        if k == 2:
+            bx, by = x + w + 4, B - 40
+        brick(s, bx, by, 40, 18)
+        if lv >= 3:
+            brick(s, bx + 8, by - 20, 32, 16)
+
+
+def shop(s, lv):
+    w = [100, 140, 180, 220, 250][lv - 1]
+    floors = [1, 1, 2, 3, 4][lv - 1]
+    h = 70 + (floors - 1) * 44
+    col = [CREAM, "#FFE9CC", "#FFF4DC", "#FDE6EF", "#FFF4DC"][lv - 1]
+    x, y = body(s, 160, w, h, col)
+    flat_roof(s, 160, w, y, dark(col, 0.3))
+    for f in range(1, floors):
+        win_grid(s, x, B - 70 - f * 44, w, 44, max(2, int(w / 40)), 1, "#BFE6FF", 0.3, f + lv)
+    s.rect(x + 10, B - 58, w - 20, 58, "#BFE6FF")
+    for k in range(int((w - 20) / 22)):
+        c = (RED, GOLD, GREEN, PINK, BLUE)[k % 5]
+        s.rect(x + 16 + k * 22, B - 30, 14, 16, c, rx=2)
+    door(s, 160 - 14, B, 28, 46, NAVY_L)
+    awning(s, x - 6, B - 80, w + 12, 26, [RED, ORANGE, TEAL, PINK, RED][lv - 1], WHITE, max(4, int(w / 28)))
+    if lv >= 3:
+        s.rect(160 - 40, y - 34, 80, 24, GOLD, rx=8)
+        s.rect(160 - 34, y - 30, 68, 8, GOLD_L, rx=4)
+    if lv == 5:
+        flag(s, x + 10, y - 10, RED)
+        flag(s, x + w - 10, y - 10, GOLD)
+
+
+def park(s, lv):
+    s.ellipse(160, B - 6, 60 + lv * 16, 14 + lv * 2, "#E9DCC0")
+    if lv >= 2:
+        s.ellipse(160, B - 14, 22 + lv * 8, 9 + lv * 2, SKY)
+        s.ellipse(160, B - 16, 16 + lv * 6, 6 + lv, SKY_L)
+    if lv >= 3:
+        s.rect(152, B - 40 - lv * 6, 16, 28 + lv * 6, STONE, rx=3)
+        s.ellipse(160, B - 40 - lv * 6, 18, 6, STONE_S)
+        for dx in (-10, 0, 10):
+            s.stroke_path("M160 %dq%d -18 %d 10" % (B - 44 - lv * 6, dx * 2, dx * 3), SKY, width=4)
+    if lv >= 4:  # gazebo
+        s.rect(210, B - 70, 6, 56, WHITE)
+        s.rect(262, B - 70, 6, 56, WHITE)
+        s.path("M200 %dQ239 %d 278 %dZ" % (B - 68, B - 118, B - 68), RED)
+        s.rect(200, B - 72, 78, 8, RED_S, rx=3)
+    if lv == 5:
+        s.rect(150, B - 120, 20, 14, GOLD_S)
+        s.circle(160, B - 134, 14, GOLD)
+        s.poly(star_pts(160, B - 134, 10, 4), GOLD_L)
+    trees = [1, 2, 3, 4, 5][lv - 1]
+    spots = [(80, B - 10, 90), (240, B - 8, 80), (60, B + 10, 70), (110, B + 14, 64), (200, B + 16, 60)]
+    for k in range(trees):
+        x, b, h = spots[k]
+        if lv >= 4 and k == 1:
+            x = 110 if lv == 4 else 118
+        tree(s, x, b, h + lv * 6)
+    s.rect(176, B - 20, 40, 6, BROWN, rx=3)
+    s.rect(176, B - 32, 40, 6, BROWN, rx=3)
+    s.rect(180, B - 20, 4, 14, BROWN_S)
+    s.rect(208, B - 20, 4, 14, BROWN_S)
+    for k in range(lv):
+        s.circle(120 + k * 22, B + 14, 4, (PINK, GOLD, WHITE, RED, PURPLE)[k])
+
+
+def school(s, lv):
+    w = [110, 150, 190, 220, 260][lv - 1]
+    h = [60, 80, 100, 110, 120][lv - 1]
+    x, y = body(s, 160, w, h, "#F6D18A")
+    gable(s, 160, w, y, 26 + lv * 4, RED)
+    win_grid(s, x, y + 6, w, h - 50, max(2, int(w / 36)), max(1, int((h - 50) / 30)), "#BFE6FF", 0.2, lv)
+    door(s, 160 - 16, B, 32, 44, BROWN)
+    # bell / clock tower
+    th = [30, 44, 70, 90, 110][lv - 1]
+    s.rect(160 - 18, y - 26 - lv * 4 - th + 20, 36, th, "#EBC07A")
+    s.poly([(160 - 24, y - 26 - lv * 4 - th + 20), (160, y - 60 - lv * 4 - th), (160 + 24, y - 26 - lv * 4 - th + 20)], RED_S)
+    cy = y - 26 - lv * 4 - th + 42
+    if lv >= 3:
+        clock(s, 160, cy, 13, WHITE, GOLD, NAVY)
+    else:
+        s.circle(160, cy, 9, GOLD)
+    s.rect(x - 20, B - 6, w + 40, 6, STONE_S)
+    if lv >= 2:
+        s.rect(x - 30, B - 70, 4, 70, NAVY_L)
+        s.poly([(x - 26, B - 70), (x - 2, B - 62), (x - 26, B - 54)], RED)
+    if lv >= 4:
+        for k in range(3):
+            s.circle(x + w + 14 + k * 0, B - 20 - k * 22, 8, (RED, BLUE, GREEN)[k], opacity=0)
+        for k, c in enumerate((RED, BLUE, GOLD)):
+            s.circle(262 + k * 0, B - 10, 0, c)
+
+
+def hospital(s, lv):
+    w = [100, 130, 170, 200, 230][lv - 1]
+    h = [70, 100, 140, 170, 200][lv - 1]
+    x, y = body(s, 160, w, h, WHITE)
+    flat_roof(s, 160, w, y, "#C9D6E2")
+    win_grid(s, x, y + 8, w, h - 66, max(2, int(w / 34)), max(1, int((h - 66) / 32)), "#BFE6FF", 0.15, lv + 20)
+    s.rect(x, B - 54, w, 10, TEAL)
+    s.rect(160 - 24, B - 44, 48, 44, "#BFE6FF")
+    s.line(160, B - 44, 160, B, WHITE, width=3)
+    cr = 16 + lv * 2
+    s.rect(160 - cr - 4, y - cr * 2 - 18, cr * 2 + 8, cr * 2 + 8, WHITE, rx=8)
+    s.rect(160 - cr * 0.3, y - cr * 2 - 14, cr * 0.6, cr * 2, RED, rx=3)
+    s.rect(160 - cr, y - cr - 14 - cr * 0.3, cr * 2, cr * 0.6, RED, rx=3)
+    if lv >= 3:
+        s.rect(x - 40, B - 60, 40, 60, "#EEF3F7")
+        s.rect(x - 34, B - 50, 28, 18, "#BFE6FF", rx=3)
+    if lv >= 4:
+        s.rect(x + w, B - 80, 44, 80, "#EEF3F7")
+        win_grid(s, x + w, B - 80, 44, 60, 1, 2, "#BFE6FF", 0, 3)
+    if lv == 5:
+        s.ellipse(x + w - 30, y - 4, 26, 6, NAVY_L)
+        s.ellipse(x + w - 30, y - 6, 20, 4, GOLD_L)
+    if lv >= 2:  # ambulance
+        s.rect(232 if lv < 4 else 40, B + 2, 46, 22, WHITE, rx=4)
+        s.rect((232 if lv < 4 else 40) + 30, B + 6, 12, 8, "#BFE6FF")
+        s.rect((232 if lv < 4 else 40) + 12, B + 8, 8, 10, RED)
+        s.rect((232 if lv < 4 else 40) + 18, B - 2, 8, 5, RED, rx=2)
+
+
+def hotel(s, lv):
+    w = [90, 120, 140, 160, 180][lv - 1]
+    h = [80, 120, 160, 190, 220][lv - 1]
+    col = ["#C9A7E8", "#B89AE0", "#9F87D9", "#8C6BD8", "#7B5CC8"][lv - 1]
+    x, y = body(s, 160, w, h, col)
+    flat_roof(s, 160, w, y, dark(col, 0.3))
+    rows = max(1, int((h - 60) / 30))
+    win_grid(s, x, y + 8, w, h - 64, max(2, int(w / 34)), rows, "#E6DCFF", 0.45, lv + 30)
+    s.rect(x - 8, B - 52, w + 16, 10, GOLD, rx=4)
+    s.rect(160 - 22, B - 42, 44, 42, GOLD_L)
+    s.rect(160 - 18, B - 40, 36, 40, "#BFE6FF")
+    s.line(160, B - 40, 160, B, GOLD, width=3)
+    if lv >= 3:
+        s.rect(x - 34, B - 80, 34, 80, dark(col, 0.1))
+        win_grid(s, x - 34, B - 78, 34, 60, 1, 2, "#E6DCFF", 0.5, 2)
+        s.rect(x + w, B - 80, 34, 80, dark(col, 0.1))
+        win_grid(s, x + w, B - 78, 34, 60, 1, 2, "#E6DCFF", 0.5, 5)
+    star_n = lv
+    for k in range(star_n):
+        s.poly(star_pts(160 - (star_n - 1) * 9 + k * 18, y - 22, 8, 3.5), GOLD)
+    if lv == 5:
+        s.rect(156, y - 74, 8, 40, GOLD_S)
+        s.circle(160, y - 76, 6, RED)
+
+
+def mall(s, lv):
+    w = [120, 160, 200, 230, 260][lv - 1]
+    h = [60, 74, 90, 104, 118][lv - 1]
+    x, y = body(s, 160, w, h, "#F5E6CC")
+    flat_roof(s, 160, w, y, "#D9BE8E")
+    s.rect(x + 8, y + 10, w - 16, 22, [RED, ORANGE, TEAL, PINK, RED][lv - 1], rx=4)
+    panes = max(3, int(w / 30))
+    pw = (w - 20) / panes
+    for k in range(panes):
+        s.rect(x + 10 + k * pw + 2, y + 40, pw - 4, h - 40, "#BFE6FF")
+    s.poly([(x + 10, B - 10), (x + 40, y + 40), (x + 60, y + 40), (x + 10, B + 0)], WHITE, opacity=0.4)
+    s.rect(160 - 20, B - 36, 40, 36, NAVY_L)
+    if lv >= 3:
+        dome_r = 20 + lv * 8
+        s.path("M%d %dA%d %d 0 0 1 %d %dZ" % (160 - dome_r, y - 8, dome_r, dome_r * 0.8, 160 + dome_r, y - 8), "#9ED9F5")
+        for k in (-1, 0, 1):
+            s.line(160 + k * dome_r * 0.5, y - 8, 160 + k * dome_r * 0.2, y - 8 - dome_r * 0.78, WHITE, width=3)
+    bags = lv
+    for k in range(bags):
+        bx = 40 + k * 18 if k < 3 else 250 + (k - 3) * 18
+        s.rect(bx, B - 4, 14, 16, (GOLD, PINK, RED, TEAL, PURPLE)[k], rx=2)
+    if lv >= 4:
+        for k in range(2):
+            s.rect([x - 40, x + w][k], B - 66, 40, 66, "#EEDDBE")
+            s.rect([x - 34, x + w + 6][k], B - 56, 28, 30, "#BFE6FF")
+    if lv == 5:
+        flag(s, 160, y - 8 - 52, GOLD)
+
+
+def stadium(s, lv):
+    w = [140, 170, 210, 240, 270][lv - 1]
+    h = [40, 56, 76, 96, 116][lv - 1]
+    cx = 160
+    s.path("M%d %dQ%d %d %d %dV%dQ%d %d %d %dZ" % (cx - w / 2, B - h, cx, B - h - 40, cx + w / 2, B - h, B - 10,
+                                                    cx, B + 14, cx - w / 2, B - 10), "#E4E8EC")
+    s.path("M%d %dQ%d %d %d %dV%dQ%d %d %d %dZ" % (cx - w / 2, B - h, cx, B - h - 40, cx + w / 2, B - h, B - h + 16,
+                                                    cx, B - h - 22, cx - w / 2, B - h + 16), [BLUE, BLUE, RED, RED, GOLD][lv - 1])
+    for k in range(max(3, int(w / 30))):
+        s.rect(cx - w / 2 + 14 + k * 30, B - h + 26, 14, h - 38, "#9ED9F5", rx=3)
+    s.ellipse(cx, B - 4, w * 0.32, 10, "#6FBF5A")
+    if lv >= 3:
+        for sx in (-1, 1):
+            px = cx + sx * (w / 2 - 6)
+            s.rect(px - 3, B - h - 50, 6, 50, NAVY_L)
+            s.rect(px - 14, B - h - 62, 28, 14, NAVY_L, rx=3)
+            s.rect(px - 11, B - h - 59, 22, 8, GOLD_L)
+    if lv >= 4:
+        for k in range(5):
+            s.poly([(cx - 60 + k * 30, B - h - 30), (cx - 48 + k * 30, B - h - 24), (cx - 60 + k * 30, B - h - 18)],
+                   (RED, GOLD, GREEN, BLUE, PINK)[k])
+            s.rect(cx - 61 + k * 30, B - h - 32, 2, 30, NAVY_L)
+    if lv == 5:
+        put(s, cx - 20, B - h - 90, 40, trophy)
+
+
+def office(s, lv):
+    w = [80, 96, 110, 124, 140][lv - 1]
+    h = [90, 140, 180, 210, 236][lv - 1]
+    col = [BLUE, "#3E8FD8", "#3580C8", "#2F6DB5", NAVY_L][lv - 1]
+    x, y = body(s, 160, w, h, col)
+    s.rect(x, y, w, h, s.lin([(0, light(col, 0.3)), (1, col)], 0, 0, 1, 1))
+    for c in range(int(w / 20) + 1):
+        s.line(x + c * 20, y, x + c * 20, B, light(col, 0.5), width=3, opacity=0.8)
+    for r in range(int(h / 22) + 1):
+        s.line(x, y + r * 22, x + w, y + r * 22, light(col, 0.5), width=3, opacity=0.8)
+    s.poly([(x, y + h * 0.5), (x + w * 0.5, y), (x + w * 0.7, y), (x, y + h * 0.7)], WHITE, opacity=0.22)
+    s.rect(160 - 18, B - 34, 36, 34, NAVY)
+    if lv >= 2:
+        s.rect(x - 40, B - 70, 40, 70, "#7FA9DB")
+        win_grid(s, x - 40, B - 70, 40, 60, 1, 2, "#DDF4FF", 0, 9)
+    if lv >= 3:
+        s.rect(x + w, B - 100, 44, 100, "#5C8FCC")
+        win_grid(s, x + w, B - 100, 44, 90, 1, 3, "#DDF4FF", 0.3, 8)
+    flat_roof(s, 160, w, y, NAVY)
+    if lv >= 4:
+        s.rect(156, y - 50, 8, 42, NAVY)
+        s.circle(160, y - 52, 6, RED)
+    if lv == 5:
+        s.poly([(x + 6, y - 8), (160, y - 40), (x + w - 6, y - 8)], GOLD)
+
+
+def landmark(s, lv):
+    h = [70, 100, 130, 160, 180][lv - 1]
+    cx = 160
+    s.rect(cx - 40 - lv * 6, B - 20, 80 + lv * 12, 20, STONE_S)
+    s.rect(cx - 30 - lv * 4, B - 34, 60 + lv * 8, 16, STONE)
+    col = [STONE, "#E8D3A8", GOLD_L, GOLD, GOLD][lv - 1]
+    dk = [STONE_S, "#C9B48A", GOLD, GOLD_S, GOLD_S][lv - 1]
+    top = B - 34 - h
+    s.poly([(cx - 18 - lv * 2, B - 34), (cx - 8, top + 30), (cx + 8, top + 30), (cx + 18 + lv * 2, B - 34)], col)
+    s.poly([(cx, top + 30), (cx + 8, top + 30), (cx + 18 + lv * 2, B - 34), (cx, B - 34)], dk)
+    if lv >= 2:
+        s.ellipse(cx, top + 60 + h * 0.2, 30 + lv * 4, 10, dk)
+        s.ellipse(cx, top + 56 + h * 0.2, 28 + lv * 4, 9, col)
+    if lv >= 3:
+        s.circle(cx, top + 24, 18 + lv * 2, dk)
+        s.circle(cx, top + 20, 18 + lv * 2, col)
+        s.circle(cx, top + 20, 8 + lv, "#BFE6FF")
+    s.poly([(cx - 4, top + 4), (cx, top - 30), (cx + 4, top + 4)], dk)
+    if lv >= 4:
+        s.poly(star_pts(cx, top - 34, 14, 6), GOLD_L if lv == 4 else RED)
+        for sx in (-1, 1):
+            s.rect(cx + sx * (60 + lv * 4) - 3, B - 64, 6, 44, dk)
+            s.circle(cx + sx * (60 + lv * 4), B - 68, 10, col)
+    if lv == 5:
+        s.poly([(cx, top - 80), (cx - 14, top + 30), (cx + 14, top + 30)], GOLD_L, opacity=0.25)
+
+
+KINDS = [(house, "house"), (bank, "bank"), (brick_factory, "brick factory"), (shop, "shop"), (park, "park"),
+         (school, "school"), (hospital, "hospital"), (hotel, "hotel"), (mall, "shopping mall"), (stadium, "stadium"),
+         (office, "office tower"), (landmark, "landmark tower")]
+
+
+def make(w):
+    for i, (fn, nm) in enumerate(KINDS):
+        for lv in range(1, 6):
+            s = Svg(320, 320)
+            plot(s, lv)
+            shrubs(s, lv) if fn is not park else None
+            fn(s, lv)
+            sparkles(s, lv)
+            w.save("SpriteDynamic", "build_%d_%d" % (i, lv), s, "street %s, level %d" % (nm, lv))
+    s = Svg(320, 320)
+    plot(s, 1)
+    s.ellipse(160, B, 100, 18, "#C9A77A")
+    s.ellipse(160, B - 2, 92, 14, "#D9B98A")
+    for x, y in ((110, B - 2), (200, B + 6), (150, B + 8)):
+        s.ellipse(x, y, 8, 4, "#B5956A")
+    s.rect(176, B - 120, 10, 122, BROWN)
+    s.rect(186, B - 110, 10, 112, BROWN_S, opacity=0)
+    s.rect(120, B - 126, 120, 66, "#7A4A27", rx=8)
+    s.rect(124, B - 130, 112, 62, WHITE, rx=8)
+    s.rect(124, B - 130, 112, 16, RED, rx=8)
+    s.rect(124, B - 120, 112, 6, RED)
+    s.rect(140, B - 104, 60, 8, STONE, rx=4)
+    s.rect(140, B - 90, 80, 8, STONE, rx=4)
+    s.circle(130, B - 124, 3, WHITE)
+    s.circle(230, B - 124, 3, WHITE)
+    bush(s, 70, B + 6, 40)
+    w.save("SpriteDynamic", "build_empty", s, "empty plot with a blank for-sale sign")
