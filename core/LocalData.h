@@ -38,7 +38,9 @@ public:
     static float GetFloat(const std::string& key);
     static void SetInt(const std::string& key, int value);
     static int GetInt(const std::string& key);
-    // Arbitrary-precision integers travel as their decimal text (sign and digits only).
+    // Arbitrary-precision integers travel as their decimal text (sign and digits only; anything
+    // else is a programming error and throws). Read back in canonical form: no plus sign, no
+    // leading zeros, blanks around it ignored.
     static void SetBigInt(const std::string& key, const std::string& decimal);
     static std::string GetBigInt(const std::string& key);  // "0" when missing or unparsable
 
@@ -49,6 +51,16 @@ public:
     static std::vector<float> GetFloatArray(const std::string& key);
     static void SetStringArray(const std::string& key, const std::vector<std::string>& values);
     static std::vector<std::string> GetStringArray(const std::string& key);
+
+    // "firstGame" lives in the store under its bare name, without the prefix; its presence means
+    // the first-run state has been written.
+    static constexpr const char* firstGameKey = "firstGame";
+    static void SetFirstGame(int value);
+    static int GetFirstGame();  // 0 when missing
+    static bool HasFirstGame();
+
+    // A length entry beyond this (a damaged or hand-edited save) reads as this many elements.
+    static constexpr int maxArrayLength = 1000000;
 
     static void SetVector2(const std::string& key, Vector2 v);
     static Vector2 GetVector2(const std::string& key);
