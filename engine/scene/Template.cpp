@@ -19,6 +19,34 @@ std::unordered_map<std::string, json>& Cache() {
     return *cache;
 }
 
+// Steps queued by factories while a tree is built, with the node they came from.
+struct AfterBuildStep {
+    std::string where;
+    std::function<void()> step;
+};
+std::vector<AfterBuildStep>& PendingSteps() {
+    static auto* steps = new std::vector<AfterBuildStep>();
+    return *steps;
+}
+int& BuildDepth() {
+    static int depth = 0;
+    return depth;
+}
+std::string& CurrentWhere() {
+    static auto* where = new std::string();
+    return *where;
+}
+
+// Counts nested Builds; the outermost one forgets the queued steps if it does not finish.
+struct BuildScope {
+    BuildScope() { ++BuildDepth(); }
+    ~BuildScope() {
+        if (--BuildDepth() == 0) PendingSteps().clear();
+    }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+};
+
 int LineOfOffset(const std::string& text, size_t offset) {
     int line = 1;
     for (size_t i = 0; i < offset && i < text.size(); ++i)
@@ -100,8 +128,29 @@ void Templates::ReadRect(const json& spec, RectTransform& rect, const std::strin
     if (auto it = spec.find("rot"); it != spec.end()) rect.rotationZ = it->get<float>();
 }
 
+void Templates::AfterBuild(std::function<void()> step) {
+    PendingSteps().push_back({CurrentWhere(), std::move(step)});
+}
+
 std::unique_ptr<Node> Templates::Build(const json& spec, const std::string& source) {
     if (!spec.is_object()) throw TemplateError(source + ": a node must be a JSON object");
+    BuildScope scope;
+    auto node = BuildNode(spec, source);
+    if (BuildDepth() == 1) {
+        std::vector<AfterBuildStep> steps;
+        steps.swap(PendingSteps());
+        for (auto& s : steps) {
+            try {
+                s.step();
+            } catch (const TemplateError& e) {
+                throw TemplateError(s.where + ": " + e.what());
+            }
+        }
+    }
+    return node;
+}
+
+std::unique_ptr<Node> Templates::BuildNode(const json& spec, const std::string& source) {
     try {
         if (auto inc = spec.find("template"); inc != spec.end()) {
             const std::string name = inc->get<std::string>();
@@ -120,7 +169,13 @@ std::unique_ptr<Node> Templates::Build(const json& spec, const std::string& sour
                 auto f = Factories().find(type);
                 if (f == Factories().end())
                     throw TemplateError(where + ": unknown component type \"" + type + "\"");
-                auto comp = f->second(c, *node);
+                CurrentWhere() = where;
+                std::unique_ptr<Component> comp;
+                try {
+                    comp = f->second(c, *node);
+                } catch (const TemplateError& e) {
+                    throw TemplateError(where + ": " + e.what());
+                }
                 if (comp) node->AttachComponent(std::move(comp));
             }
         }

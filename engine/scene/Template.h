@@ -48,6 +48,14 @@ public:
 
     // Reads a node's "rect" object into a RectTransform.
     static void ReadRect(const nlohmann::json& spec, RectTransform& rect, const std::string& source);
+
+    // For component factories whose fields name other nodes of the template: runs `step` once
+    // the whole tree being built is complete (end of the outermost Build). A TemplateError it
+    // throws is reported with the file and node of the component that asked for it.
+    static void AfterBuild(std::function<void()> step);
+
+private:
+    static std::unique_ptr<Node> BuildNode(const nlohmann::json& spec, const std::string& source);
 };
 
 }  // namespace engine
