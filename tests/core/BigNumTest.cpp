@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <string>
+
+#include "core/BigNum.h"
+#include "core/DataTable.h"
+#include "engine/assets/Resources.h"
+
+namespace {
+
+std::string Text(const Big& b) {
+    return "[" + std::to_string(b[0]) + ", " + std::to_string(b[1]) + "]";
+}
+
+// Results are rounded to decimal values, so they must be the very floats nearest to those values.
+void ExpectBig(const Big& actual, float mantissa, float exponent, const std::string& what) {
+    EXPECT_EQ(actual[0], mantissa) << what << " gave " << Text(actual);
+    EXPECT_EQ(actual[1], exponent) << what << " gave " << Text(actual);
+}
+
+TEST(BigNumTest, SortNormalisesAndRounds) {
+    struct Case {
+        float value, weight;
+        float mantissa, exponent;
+    } cases[] = {
+        {1500.5f, 0, 1.5005f, 1},
+        {0.5f, 2, 500, 1},
+        {0.0004f, 1, 0.4f, 0},
+        {0, 3, 0, 0},
+        {0, -2, 0, -2},
+        {5e12f, 0, 5000, 3},  // past 32 bits the digit count stays at ten
+        {3e9f, 0, 3, 3},
+        {2147483520.0f, 0, 2.147484f, 3},  // the largest float below 2^31
+        {2.5e15f, 1, 2500000, 4},
+        {999.9999f, 0, 999.9999f, 0},
+        {-1500.5f, 0, -1.5005f, 1},
+        {-0.5f, 1, -500, 0},
+        {123.4567891f, 0, 123.4568f, 0},   // seven significant digits
+        {0.1234567891f, 0, 0.123457f, 0},  // then six decimals
+        {100.03125f, 0, 100.0313f, 0},     // an exact half at the seventh digit goes away from zero
+        {-100.03125f, 0, -100.0313f, 0},
+        {0.5078125f, 0, 0.507813f, 0},  // an exact half at the sixth decimal likewise
+        {5e-7f, 0, 0.000001f, 0},       // 4.99999987e-7: seven digits make it 5e-7, then a half
+        {4.9e-7f, 0, 0, 0},
+        {-4.9e-7f, 0, 0, 0},
+        {1e-30f, 0, 0, 0},
+        {1e-7f, 3, 100, 0},
+    };
+    for (const Case& c : cases) {
+        ExpectBig(BigNum::Sort(c.value, c.weight), c.mantissa, c.exponent,
+                  "Sort(" + std::to_string(c.value) + ", " + std::to_string(c.weight) + ")");
+    }
+    // A negative result that rounds to nothing is a plain zero, shown without a sign.
+    EXPECT_FALSE(std::signbit(BigNum::Sort(-4.9e-7f, 0)[0]));
+}
+
+// The exact decimal text of a float rounded as described: seven significant digits, then `places`
+// decimals, each half away from zero, worked on digit strings.
+double ReferenceRound(float value, int places) {
+    char text[200];
+    std::snprintf(text, sizeof(text), "%.150e", std::fabs(static_cast<double>(value)));
+    std::string digits;
+    const char* c = text;
+    for (; *c != 'e'; ++c) {
+        if (*c != '.') digits += *c;
+    }
+    int exponent = std::atoi(c + 1);
+    if (std::fabs(value) == 0) return 0;
+    // Seven significant digits.
+    long long seven = std::stoll(digits.substr(0, 7));
+    if (digits[7] >= '5') seven += 1;
+    int scale = 6 - exponent;  // value ~= seven x 10^-scale
+    if (scale > places) {
+        long long unit = 1;
+        for (int i = 0; i < scale - places; ++i) unit *= 10;
+        seven = (seven + unit / 2) / unit;
+        scale = places;
+    }
+    std::string decimal = std::to_string(seven) + "e" + std::to_string(-scale);
+    const double rounded = std::strtod(decimal.c_str(), nullptr);
+    return value < 0 ? -rounded : rounded;
+}
+
+TEST(BigNumTest, SortRoundingMatchesDigitByDigitRounding) {
+    std::mt19937 random(20240611);
+    std::uniform_real_distribution<double> logMagnitude(-8.0, 2.9999);
+    for (int i = 0; i < 100000; ++i) {
+        float value = static_cast<float>(std::pow(10.0, logMagnitude(random)));
+        if (i % 3 == 0) value = -value;
+        // Few binary digits make exact halves common.
+        if (i % 5 == 0) value = std::ldexp(std::round(std::ldexp(value, 12)), -12);
+        const float expected = static_cast<float>(ReferenceRound(value, 6));
+        const Big sorted = BigNum::Sort(value, 0);
+        ASSERT_EQ(sorted[0], expected == 0 ? 0.0f : expected) << "value " << value;
+        ASSERT_EQ(sorted[1], 0);
+    }
+    // Larger values are first divided by the power of one thousand of their integer digits (ten
+    // at most); beyond 10^16 the mantissa keeps more than seven integer digits.
+    std::uniform_real_distribution<double> largeMagnitude(3.0, 20.0);
+    for (int i = 0; i < 20000; ++i) {
+        const float value = static_cast<float>(std::pow(10.0, largeMagnitude(random)));
+        const float magnitude = std::fabs(value);
+        const int digits = magnitude >= 2147483648.0f
+                               ? 10
+                               : static_cast<int>(std::to_string(static_cast<int>(magnitude)).size());
+        const int power = (digits - 1) / 3;
+        const float divided = value / static_cast<float>(std::pow(1000.0, power));
+        const Big sorted = BigNum::Sort(value, 1);
+        ASSERT_EQ(sorted[0], static_cast<float>(ReferenceRound(divided, 6))) << "value " << value;
+        ASSERT_EQ(sorted[1], 1 + power) << "value " << value;
+    }
+}
+
+TEST(BigNumTest, ArithmeticWorkedResults) {
+    struct Case {
+        const char* what;
+        Big result;
+        float mantissa, exponent;
+    } cases[] = {
+        {"Add([1, 2], [1, 1])", BigNum::Add(Big{1, 2}, Big{1, 1}), 1.001f, 2},
+        {"Add([2, 5], [3, 1])", BigNum::Add(Big{2, 5}, Big{3, 1}), 2, 5},
+        {"Add([3, 1], [2, 5])", BigNum::Add(Big{3, 1}, Big{2, 5}), 2, 5},
+        {"Add([999.5, 0], [0.5, 0])", BigNum::Add(Big{999.5f, 0}, Big{0.5f, 0}), 1, 1},
+        {"Add([5, 1], 250)", BigNum::Add(Big{5, 1}, 250.0f), 5.25f, 1},
+        {"Add([1, 1], [-1, 1])", BigNum::Add(Big{1, 1}, Big{-1, 1}), 0, 0},
+        {"Subtract([100, 0], [4, 0])", BigNum::Subtract(Big{100, 0}, Big{4, 0}), 96, 0},
+        {"Subtract([100, 0], [100, 0])", BigNum::Subtract(Big{100, 0}, Big{100, 0}), 0, -2},
+        {"Subtract([7, 1], [7, 1])", BigNum::Subtract(Big{7, 1}, Big{7, 1}), 0, -1},
+        {"Subtract([7, 2], [7, 2])", BigNum::Subtract(Big{7, 2}, Big{7, 2}), 0, 0},
+        {"Subtract([7, 6], [7, 6])", BigNum::Subtract(Big{7, 6}, Big{7, 6}), 0, 0},
+        {"Subtract([5.5, 0], [5, 0])", BigNum::Subtract(Big{5.5f, 0}, Big{5, 0}), 500, -1},
+        {"Subtract([1.5, 3], [1.2, 3])", BigNum::Subtract(Big{1.5f, 3}, Big{1.2f, 3}), 300, 2},
+        {"Subtract([1.2, 3], [1.5, 3])", BigNum::Subtract(Big{1.2f, 3}, Big{1.5f, 3}), -300, 2},
+        {"Subtract([1, 2], [1, 1])", BigNum::Subtract(Big{1, 2}, Big{1, 1}), 999, 1},
+        {"Subtract([1, 1], [1, 2])", BigNum::Subtract(Big{1, 1}, Big{1, 2}), -999, 1},
+        {"Subtract([3, 1], [2, 5])", BigNum::Subtract(Big{3, 1}, Big{2, 5}), -2, 5},
+        {"Subtract([2, 5], [3, 1])", BigNum::Subtract(Big{2, 5}, Big{3, 1}), 2, 5},
+        {"Subtract([3, 1], 1000)", BigNum::Subtract(Big{3, 1}, 1000.0f), 2, 1},
+        {"Subtract(1000, [3, 1])", BigNum::Subtract(1000.0f, Big{3, 1}), -2, 1},
+        {"Multiply([500, 1], [4, 0])", BigNum::Multiply(Big{500, 1}, Big{4, 0}), 2, 2},
+        {"Multiply([500, 1], 0)", BigNum::Multiply(Big{500, 1}, 0.0f), 0, 0},
+        {"Multiply([2, 3], [3, 4])", BigNum::Multiply(Big{2, 3}, Big{3, 4}), 6, 7},
+        {"Multiply([1500, 1], 1)", BigNum::Multiply(Big{1500, 1}, 1.0f), 1.5f, 2},
+        {"Divide([6, 3], [3, 1])", BigNum::Divide(Big{6, 3}, Big{3, 1}), 2, 2},
+        {"Divide([3, 2], [5, 3])", BigNum::Divide(Big{3, 2}, Big{5, 3}), 0.0006f, 0},
+        {"Divide([3, 2], [5, 4])", BigNum::Divide(Big{3, 2}, Big{5, 4}), 0.000001f, 0},
+        {"Divide([3, 2], [5, 5])", BigNum::Divide(Big{3, 2}, Big{5, 5}), 0.000000f, 0},
+        {"Divide([3, 2], [5, 6])", BigNum::Divide(Big{3, 2}, Big{5, 6}), 0, 0},
+        {"Divide([0, 2], [5, 1])", BigNum::Divide(Big{0, 2}, Big{5, 1}), 0, 0},
+        {"Divide([9, 1], 3)", BigNum::Divide(Big{9, 1}, 3.0f), 3, 1},
+        {"Divide(1, [4, 0])", BigNum::Divide(1.0f, Big{4, 0}), 0.25f, 0},
+        {"Divide([1, 0], [3, 0])", BigNum::Divide(Big{1, 0}, Big{3, 0}), 0.333333f, 0},
+    };
+    for (const Case& c : cases) ExpectBig(c.result, c.mantissa, c.exponent, c.what);
+}
+
+TEST(BigNumTest, OperandsAreLeftUnchanged) {
+    const Big left{1500, 0};
+    const Big right{2, 1};
+    BigNum::Add(left, right);
+    BigNum::Subtract(left, right);
+    BigNum::Multiply(left, right);
+    BigNum::Divide(left, right);
+    EXPECT_EQ(left, (Big{1500, 0}));
+    EXPECT_EQ(right, (Big{2, 1}));
+}
+
+TEST(BigNumTest, CompareToSignsFollowTheRoundedDifference) {
+    struct Case {
+        Big left, right;
+        int sign;
+    } cases[] = {
+        {{1, 2}, {1, 2}, 0},          {{7, 6}, {7, 6}, 0},
+        {{1.5f, 1}, {1500, 0}, 0},     // the same amount written two ways
+        {{1.0000004f, 2}, {1, 2}, 0},  // equal after six decimals
+        {{1.000001f, 2}, {1, 2}, 1},  {{1, 2}, {1.000001f, 2}, -1},
+        {{2, 5}, {999, 4}, 1},        {{999, 4}, {2, 5}, -1},
+        {{1, 1}, {1, 5}, -1},  // too small to count, still negative
+        {{0, 0}, {0, 0}, 0},          {{-1, 1}, {1, 0}, -1},
+    };
+    for (const Case& c : cases) {
+        const float result = BigNum::CompareTo(c.left, c.right);
+        const int sign = result > 0 ? 1 : (result < 0 ? -1 : 0);
+        EXPECT_EQ(sign, c.sign) << Text(c.left) << " vs " << Text(c.right) << " gave " << result;
+    }
+    EXPECT_GT(BigNum::CompareTo(Big{1, 1}, 999.0f), 0);
+    EXPECT_LT(BigNum::CompareTo(999.0f, Big{1, 1}), 0);
+    EXPECT_EQ(BigNum::CompareTo(1000.0f, Big{1, 1}), 0);
+}
+
+TEST(BigNumTest, DoubleToArrSplitsAtThePowerOfTheDecimalPoint) {
+    struct Case {
+        double value;
+        float mantissa, exponent;
+    } cases[] = {
+        {0, 0, 0},
+        {5, 5, 0},
+        {999, 999, 0},
+        {1234.5, static_cast<float>(1234.5 / 1000), 1},
+        {999.9999999, static_cast<float>(999.9999999 / 1000), 1},  // its six-decimal text is 1000.000000
+        {999.9999994, 999.9999994f, 0},
+        {1e15, 1, 5},
+        {123456789012.0, static_cast<float>(123456789012.0 / 1e9), 3},
+        {0.0000001, 0.0000001f, 0},
+        {-5, -5, 0},
+        {-123, -0.123f, 1},  // the minus sign counts as a character before the point
+        {-99, -99, 0},
+        {-0.0000001, -0.0000001f, 0},
+    };
+    for (const Case& c : cases) {
+        ExpectBig(BigNum::DoubleToArr(c.value), c.mantissa, c.exponent,
+                  "DoubleToArr(" + std::to_string(c.value) + ")");
+    }
+}
+
+TEST(BigNumTest, SqrtHalvesTheExponentInPlace) {
+    Big even{4, 2};
+    Big& same = BigNum::Sqrt(even);
+    EXPECT_EQ(&same, &even);
+    ExpectBig(even, 2, 1, "Sqrt([4, 2])");
+
+    Big odd{9, 3};
+    ExpectBig(BigNum::Sqrt(odd), 3 * 31.622776f, 1, "Sqrt([9, 3])");
+    // 0.5 = [500, -1]: its root 0.7071 is [707.1, -1], not [707.1, 0].
+    Big belowOne{500, -1};
+    ExpectBig(BigNum::Sqrt(belowOne), std::sqrt(500.0f) * 31.622776f, -1, "Sqrt([500, -1])");
+    Big negative{-4, 0};
+    EXPECT_TRUE(std::isnan(BigNum::Sqrt(negative)[0]));
+}
+
+class BigNumMarksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = BigNum::conversionDic;
+        BigNum::conversionDic = {{-2, {1, "", -2}}, {-1, {2, "", -1}}, {0, {3, "", 0}},
+                                 {1, {4, "K", 1}},  {2, {5, "M", 2}},  {5, {8, "aa", 5}}};
+    }
+    void TearDown() override { BigNum::conversionDic = saved_; }
+    std::map<int, Conversion> saved_;
+};
+
+TEST_F(BigNumMarksTest, ShowWritesThreeDecimalsAboveExponentZeroAndTheWholePartOtherwise) {
+    struct Case {
+        Big value;
+        const char* text;
+    } cases[] = {
+        {{1.5f, 1}, "1.500K"},
+        {{999.9f, 0}, "999"},
+        {{999.9999f, 2}, "1000.000M"},
+        {{1.0005f, 1}, "1.001K"},      // 1.00049996 -> seven digits 1.000500 -> 1.001
+        {{1.2344999f, 5}, "1.235aa"},  // 1.23449993 -> 1.234500 -> 1.235
+        {{-2.5f, 1}, "-2.500K"},
+        {{-0.0001f, 1}, "0.000K"},
+        {{0, 0}, "0"},
+        {{-7.9f, 0}, "-7"},
+        {{0, -2}, "0"},
+        {{500, -1}, "0"},  // half a coin is no coin, not 500 of them
+    };
+    for (const Case& c : cases) EXPECT_EQ(BigNum::Show(c.value), c.text) << Text(c.value);
+    EXPECT_EQ(BigNum::Show(1500.5f), "1.501K");  // Sort gives 1.5005, shown rounded at three places
+    EXPECT_EQ(BigNum::Show(42.0f), "42");
+    EXPECT_THROW(BigNum::Show(Big{1, 3}), std::out_of_range);
+}
+
+TEST(BigNumTest, FromArrayNeedsTwoFloats) {
+    EXPECT_EQ(BigNum::FromArray({1.5f, 2}), (Big{1.5f, 2}));
+    EXPECT_THROW(BigNum::FromArray({0}), std::invalid_argument);
+    EXPECT_EQ(BigNum::ToArray(Big{3, 4}), (std::vector<float>{3, 4}));
+}
+
+TEST(BigNumTest, ShippedCountTableMarksEveryExponent) {
+    BigNum::LoadData();
+    for (int e = -2; e <= 100; ++e) ASSERT_EQ(BigNum::conversionDic.count(e), 1u) << "exponent " << e;
+    for (int e = -2; e <= 0; ++e) EXPECT_EQ(BigNum::conversionDic[e].mark, "");
+    EXPECT_EQ(BigNum::conversionDic[1].mark, "K");
+    EXPECT_EQ(BigNum::conversionDic[4].mark, "T");
+    EXPECT_EQ(BigNum::conversionDic[5].mark, "aa");
+    EXPECT_EQ(BigNum::conversionDic[30].mark, "az");
+    EXPECT_EQ(BigNum::conversionDic[31].mark, "ba");
+    std::set<std::string> seen;
+    for (const auto& [parm, conversion] : BigNum::conversionDic) {
+        EXPECT_EQ(parm, conversion.parm);
+        if (parm > 0) {
+            EXPECT_TRUE(seen.insert(conversion.mark).second) << "mark repeated: " << conversion.mark;
+        }
+    }
+    EXPECT_EQ(BigNum::Show(Big{12.5f, 31}), "12.500ba");
+}
+
+TEST(BigNumTest, LoadDataNamesTheBadLine) {
+    const std::string previous = engine::Resources::Root();
+    const auto dir = std::filesystem::temp_directory_path() / ("tycoon_count_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "count.txt")
+        << "[\n{\"id\": 1, \"mark\": \"K\", \"parm\": 1},\n{\"id\": 2, \"parm\": 2}\n]\n";
+    engine::Resources::SetRoot(dir.string());
+    const auto saved = BigNum::conversionDic;
+    try {
+        BigNum::LoadData();
+        ADD_FAILURE() << "a row without its mark must not load";
+    } catch (const DataTableError& e) {
+        EXPECT_NE(std::string(e.what()).find("Data/count line 3"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(BigNum::conversionDic.size(), saved.size()) << "a failed load keeps the marks it had";
+    engine::Resources::SetRoot(previous);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
