@@ -26,7 +26,8 @@ bool EqualsIgnoreCase(const std::string& a, const char* b) {
     if (a.size() != other.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
         const char x = (a[i] >= 'A' && a[i] <= 'Z') ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
-        const char y = (other[i] >= 'A' && other[i] <= 'Z') ? static_cast<char>(other[i] - 'A' + 'a') : other[i];
+        const char y =
+            (other[i] >= 'A' && other[i] <= 'Z') ? static_cast<char>(other[i] - 'A' + 'a') : other[i];
         if (x != y) return false;
     }
     return true;
@@ -54,20 +55,29 @@ int StoredLength(const std::string& lengthKey) {
 
 }  // namespace
 
-void LocalData::InitProjectCode(ProjectCode projectCode) { code = projectCode; }
+void LocalData::InitProjectCode(ProjectCode projectCode) {
+    code = projectCode;
+}
 
 std::string LocalData::Prefix() {
     switch (code) {
-        case ProjectCode::Project_x: return "Project_x";
-        case ProjectCode::Project_y: return "Project_y";
-        case ProjectCode::Project_z: return "Project_z";
+        case ProjectCode::Project_x:
+            return "Project_x";
+        case ProjectCode::Project_y:
+            return "Project_y";
+        case ProjectCode::Project_z:
+            return "Project_z";
     }
     throw std::logic_error("LocalData: unknown project code");
 }
 
-bool LocalData::HasKey(const std::string& key) { return PrefStore::HasKey(Prefix() + key); }
+bool LocalData::HasKey(const std::string& key) {
+    return PrefStore::HasKey(Prefix() + key);
+}
 
-void LocalData::DeleteKey(const std::string& key) { PrefStore::DeleteKey(Prefix() + key); }
+void LocalData::DeleteKey(const std::string& key) {
+    PrefStore::DeleteKey(Prefix() + key);
+}
 
 void LocalData::SetBool(const std::string& key, bool value) {
     PrefStore::SetString(Prefix() + key + "Bool", value ? "True" : "False");
@@ -80,13 +90,23 @@ bool LocalData::GetBool(const std::string& key) {
 void LocalData::SetString(const std::string& key, const std::string& value) {
     PrefStore::SetString(Prefix() + key, value);
 }
-std::string LocalData::GetString(const std::string& key) { return PrefStore::GetString(Prefix() + key); }
+std::string LocalData::GetString(const std::string& key) {
+    return PrefStore::GetString(Prefix() + key);
+}
 
-void LocalData::SetFloat(const std::string& key, float value) { PrefStore::SetFloat(Prefix() + key, value); }
-float LocalData::GetFloat(const std::string& key) { return PrefStore::GetFloat(Prefix() + key); }
+void LocalData::SetFloat(const std::string& key, float value) {
+    PrefStore::SetFloat(Prefix() + key, value);
+}
+float LocalData::GetFloat(const std::string& key) {
+    return PrefStore::GetFloat(Prefix() + key);
+}
 
-void LocalData::SetInt(const std::string& key, int value) { PrefStore::SetInt(Prefix() + key, value); }
-int LocalData::GetInt(const std::string& key) { return PrefStore::GetInt(Prefix() + key); }
+void LocalData::SetInt(const std::string& key, int value) {
+    PrefStore::SetInt(Prefix() + key, value);
+}
+int LocalData::GetInt(const std::string& key) {
+    return PrefStore::GetInt(Prefix() + key);
+}
 
 void LocalData::SetBigInt(const std::string& key, const std::string& decimal) {
     const std::optional<std::string> canonical = CanonicalInteger(decimal);
@@ -149,9 +169,15 @@ std::vector<std::string> LocalData::GetStringArray(const std::string& key) {
     return out;
 }
 
-void LocalData::SetFirstGame(int value) { PrefStore::SetInt(firstGameKey, value); }
-int LocalData::GetFirstGame() { return PrefStore::GetInt(firstGameKey); }
-bool LocalData::HasFirstGame() { return PrefStore::HasKey(firstGameKey); }
+void LocalData::SetFirstGame(int value) {
+    PrefStore::SetInt(firstGameKey, value);
+}
+int LocalData::GetFirstGame() {
+    return PrefStore::GetInt(firstGameKey);
+}
+bool LocalData::HasFirstGame() {
+    return PrefStore::HasKey(firstGameKey);
+}
 
 void LocalData::SetVector2(const std::string& key, Vector2 v) {
     const std::string base = Prefix() + key + "Vector2";
@@ -173,7 +199,8 @@ void LocalData::SetVector3(const std::string& key, Vector3 v) {
 
 Vector3 LocalData::GetVector3(const std::string& key) {
     const std::string base = Prefix() + key + "Vector3";
-    return {PrefStore::GetFloat(base + "X"), PrefStore::GetFloat(base + "Y"), PrefStore::GetFloat(base + "Z")};
+    return {PrefStore::GetFloat(base + "X"), PrefStore::GetFloat(base + "Y"),
+            PrefStore::GetFloat(base + "Z")};
 }
 
 void LocalData::SetQuaternion(const std::string& key, Quaternion q) {

@@ -31,9 +31,12 @@ using Value = std::variant<int, float, std::string>;
 
 PrefStore::Kind KindOfValue(const Value& v) {
     switch (v.index()) {
-        case 0: return PrefStore::Kind::Int;
-        case 1: return PrefStore::Kind::Float;
-        default: return PrefStore::Kind::String;
+        case 0:
+            return PrefStore::Kind::Int;
+        case 1:
+            return PrefStore::Kind::Float;
+        default:
+            return PrefStore::Kind::String;
     }
 }
 
@@ -205,9 +208,13 @@ PrefStore::OpenResult Fail(const std::string& path, const std::string& why) {
 
 }  // namespace
 
-std::string PrefStore::FilePath(const std::string& folder) { return (fs::path(folder) / fileName).string(); }
+std::string PrefStore::FilePath(const std::string& folder) {
+    return (fs::path(folder) / fileName).string();
+}
 
-bool PrefStore::IsOpen() { return S().db != nullptr; }
+bool PrefStore::IsOpen() {
+    return S().db != nullptr;
+}
 
 PrefStore::OpenResult PrefStore::Open(const std::string& folder) {
     Close();
@@ -232,7 +239,8 @@ PrefStore::OpenResult PrefStore::Open(const std::string& folder) {
     }
 
     std::string why;
-    if (sqlite3_open_v2(path.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         why = Why(s.db, "cannot open");
         CloseDb();
         return Fail(path, why);
@@ -288,7 +296,9 @@ PrefStore::FreshResult PrefStore::MoveAsideAndStartFresh(const std::string& fold
         const fs::path from = path + suffix;
         if (!fs::exists(fs::symlink_status(from, ec))) continue;
         fs::rename(from, target.string() + suffix, ec);
-        if (ec) return {false, "", "The damaged save " + from.string() + " cannot be moved aside: " + ec.message()};
+        if (ec)
+            return {false, "",
+                    "The damaged save " + from.string() + " cannot be moved aside: " + ec.message()};
     }
     const OpenResult opened = Open(folder);
     if (!opened.ok) return {false, target.string(), opened.error};
@@ -303,7 +313,9 @@ void PrefStore::Close() {
     s.undo.clear();
 }
 
-bool PrefStore::HasKey(const std::string& key) { return S().values.count(key) != 0; }
+bool PrefStore::HasKey(const std::string& key) {
+    return S().values.count(key) != 0;
+}
 
 void PrefStore::DeleteKey(const std::string& key) {
     Store& s = S();
@@ -324,9 +336,15 @@ PrefStore::Kind PrefStore::KindOf(const std::string& key) {
     return it == S().values.end() ? Kind::None : KindOfValue(it->second);
 }
 
-void PrefStore::SetInt(const std::string& key, int value) { Put(key, value); }
-void PrefStore::SetFloat(const std::string& key, float value) { Put(key, value); }
-void PrefStore::SetString(const std::string& key, const std::string& value) { Put(key, value); }
+void PrefStore::SetInt(const std::string& key, int value) {
+    Put(key, value);
+}
+void PrefStore::SetFloat(const std::string& key, float value) {
+    Put(key, value);
+}
+void PrefStore::SetString(const std::string& key, const std::string& value) {
+    Put(key, value);
+}
 
 int PrefStore::GetInt(const std::string& key) {
     auto it = S().values.find(key);
@@ -365,8 +383,12 @@ std::vector<PrefStore::Entry> PrefStore::EntriesWithPrefix(const std::string& pr
     return out;
 }
 
-size_t PrefStore::Count() { return S().values.size(); }
-size_t PrefStore::PendingCount() { return S().undo.size(); }
+size_t PrefStore::Count() {
+    return S().values.size();
+}
+size_t PrefStore::PendingCount() {
+    return S().undo.size();
+}
 
 bool PrefStore::CommitFrame() {
     Store& s = S();

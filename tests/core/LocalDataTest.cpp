@@ -83,9 +83,9 @@ TEST_F(LocalDataTest, BoolTextParsesIgnoringCaseAndBlanks) {
     const struct {
         const char* text;
         bool value;
-    } cases[] = {{"True", true},   {"true", true},    {"TRUE", true},  {"  tRuE \t\n", true}, {"False", false},
-                 {"false", false}, {"", false},       {"yes", false},  {"1", false},          {"True!", false},
-                 {"T rue", false}, {"truetrue", false}};
+    } cases[] = {{"True", true},   {"true", true},   {"TRUE", true},   {"  tRuE \t\n", true},
+                 {"False", false}, {"false", false}, {"", false},      {"yes", false},
+                 {"1", false},     {"True!", false}, {"T rue", false}, {"truetrue", false}};
     for (const auto& c : cases) {
         PrefStore::SetString("Project_xflagBool", c.text);
         EXPECT_EQ(LocalData::GetBool("flag"), c.value) << '"' << c.text << '"';
@@ -183,9 +183,10 @@ TEST_F(LocalDataTest, BigIntegersAreDecimalText) {
     const struct {
         const char* stored;
         const char* read;
-    } cases[] = {{"  +17 ", "17"}, {"-0", "0"},   {"000", "0"}, {"-98765432109876543210", "-98765432109876543210"},
-                 {"", "0"},        {"12a", "0"},  {"1.5", "0"}, {"- 5", "0"},
-                 {"+", "0"},       {"1e10", "0"}, {"٣", "0"}};
+    } cases[] = {
+        {"  +17 ", "17"}, {"-0", "0"},   {"000", "0"}, {"-98765432109876543210", "-98765432109876543210"},
+        {"", "0"},        {"12a", "0"},  {"1.5", "0"}, {"- 5", "0"},
+        {"+", "0"},       {"1e10", "0"}, {"٣", "0"}};
     for (const auto& c : cases) {
         PrefStore::SetString("Project_xbig", c.stored);
         EXPECT_EQ(LocalData::GetBigInt("big"), c.read) << '"' << c.stored << '"';

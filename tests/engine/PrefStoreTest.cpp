@@ -56,9 +56,8 @@ class PrefStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PrefStore::Close();
-        dir = fs::temp_directory_path() /
-              ("prefstore-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("prefstore-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
     }
     void TearDown() override {
@@ -301,7 +300,8 @@ TEST_F(PrefStoreTest, KilledWriterLeavesOnlyWholeFrames) {
         char c = 0;
         ASSERT_EQ(::read(fds[0], &c, 1), 1) << "the writer never committed a frame";
         ::close(fds[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 150000)(rng)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 150000)(rng)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -330,30 +330,37 @@ TEST_F(PrefStoreTest, DamagedSavesAreRefusedAndNeverOverwritten) {
     };
     const Case cases[] = {
         {"text, not a database",
-         [](const fs::path& f) { WriteBytes(f, "this is not a database, it is a note\n" + std::string(5000, 'x')); }},
-        {"another program's database",
-         [&](const fs::path& f) { makeDb(f, "CREATE TABLE scores(a, b); INSERT INTO scores VALUES(1, 2);"); }},
-        {"our mark but no entry table", [&](const fs::path& f) {
-             makeDb(f, "PRAGMA application_id=1414680663; CREATE TABLE other(x);");
+         [](const fs::path& f) {
+             WriteBytes(f, "this is not a database, it is a note\n" + std::string(5000, 'x'));
          }},
+        {"another program's database",
+         [&](const fs::path& f) {
+             makeDb(f, "CREATE TABLE scores(a, b); INSERT INTO scores VALUES(1, 2);");
+         }},
+        {"our mark but no entry table",
+         [&](const fs::path& f) { makeDb(f, "PRAGMA application_id=1414680663; CREATE TABLE other(x);"); }},
         {"an entry of no known kind",
          [&](const fs::path& f) {
-             makeDb(f,
-                    "PRAGMA application_id=1414680663;"
-                    "CREATE TABLE prefs(name TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL)"
-                    " WITHOUT ROWID; INSERT INTO prefs VALUES('a', 9, 1);");
+             makeDb(
+                 f,
+                 "PRAGMA application_id=1414680663;"
+                 "CREATE TABLE prefs(name TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL)"
+                 " WITHOUT ROWID; INSERT INTO prefs VALUES('a', 9, 1);");
          }},
-        {"damaged pages", [&](const fs::path& f) {
-             makeDb(f,
-                    "PRAGMA application_id=1414680663;"
-                    "CREATE TABLE prefs(name TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL)"
-                    " WITHOUT ROWID;");
+        {"damaged pages",
+         [&](const fs::path& f) {
+             makeDb(
+                 f,
+                 "PRAGMA application_id=1414680663;"
+                 "CREATE TABLE prefs(name TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL)"
+                 " WITHOUT ROWID;");
              std::string sql = "BEGIN;";
              for (int i = 0; i < 2000; ++i)
                  sql += "INSERT INTO prefs VALUES('key" + std::to_string(i) + "', 3, 'some text value');";
              makeDb(f, (sql + "COMMIT;").c_str());
              std::string bytes = ReadBytes(f);
-             for (size_t i = 4096 + 8; i < bytes.size(); i += 4096) bytes.replace(i, 64, std::string(64, '\x7f'));
+             for (size_t i = 4096 + 8; i < bytes.size(); i += 4096)
+                 bytes.replace(i, 64, std::string(64, '\x7f'));
              WriteBytes(f, bytes);
          }},
     };
