@@ -122,6 +122,8 @@ std::optional<Vec2> Sprites::NaturalSize(const std::string& resourceName) {
     return size;
 }
 
-void Sprites::ClearCache() { Cache().clear(); }
+void Sprites::ClearCache() {
+    Cache().clear();
+}
 
 }  // namespace engine

@@ -97,7 +97,8 @@ void Collect(Node* n, Vec2 point, std::vector<RaycastHit>& out) {
 void SetPressed(Node* handler, bool value) {
     if (!handler) return;
     for (const auto& c : handler->Components())
-        if (auto* b = dynamic_cast<Button*>(c.get()); b && b->enabled) b->pressed = value && b->IsInteractable();
+        if (auto* b = dynamic_cast<Button*>(c.get()); b && b->enabled)
+            b->pressed = value && b->IsInteractable();
 }
 
 Node* TopHandler(Node* root, Vec2 point) {
@@ -134,7 +135,9 @@ void Input::SetRoot(Node* root) {
     s.root = root;
 }
 
-Node* Input::Root() { return State().root; }
+Node* Input::Root() {
+    return State().root;
+}
 
 std::vector<RaycastHit> Input::Raycast(Node* root, Vec2 point) {
     std::vector<RaycastHit> hits;
@@ -268,16 +271,22 @@ bool Input::ClickAt(Node* root, Vec2 point) {
     return ClickAt(point);
 }
 
-Vec2 Input::CenterOf(const Node* node) { return node->WorldTransform().Apply(node->LocalRect().Center()); }
+Vec2 Input::CenterOf(const Node* node) {
+    return node->WorldTransform().Apply(node->LocalRect().Center());
+}
 
-bool Input::Tap(Node* node) { return Tap(node->Root(), node); }
+bool Input::Tap(Node* node) {
+    return Tap(node->Root(), node);
+}
 
 bool Input::Tap(Node* root, Node* node) {
     SetRoot(root);
     return ClickAt(CenterOf(node));
 }
 
-void Input::Drag(Node* node, float dx, float dy, float seconds) { Drag(node->Root(), node, dx, dy, seconds); }
+void Input::Drag(Node* node, float dx, float dy, float seconds) {
+    Drag(node->Root(), node, dx, dy, seconds);
+}
 
 void Input::Drag(Node* root, Node* node, float dx, float dy, float seconds) {
     SetRoot(root);
@@ -313,9 +322,15 @@ void Input::StepScripted(float dt) {
     PointerUp(at);
 }
 
-bool Input::ScriptedDragActive() { return State().scripted; }
-bool Input::IsPointerDown() { return State().down; }
-Vec2 Input::PointerPosition() { return State().pos; }
+bool Input::ScriptedDragActive() {
+    return State().scripted;
+}
+bool Input::IsPointerDown() {
+    return State().down;
+}
+Vec2 Input::PointerPosition() {
+    return State().pos;
+}
 
 ScrollView* Input::DraggedScrollView() {
     const PointerState& s = State();

@@ -8,8 +8,8 @@
 namespace engine {
 
 namespace {
-constexpr float kStopSpeed = 1.0f;   // below this many units a second the content stands still
-constexpr float kSettled = 0.01f;    // offsets smaller than this count as inside
+constexpr float kStopSpeed = 1.0f;  // below this many units a second the content stands still
+constexpr float kSettled = 0.01f;   // offsets smaller than this count as inside
 
 // Resistance of an elastic pull: grows ever slower, never beyond the view's size.
 float RubberDelta(float overStretch, float viewSize) {
@@ -36,7 +36,9 @@ float SmoothDamp(float current, float target, float& speed, float smoothTime, fl
 }
 }  // namespace
 
-Node* ScrollView::View() const { return viewport ? viewport : node; }
+Node* ScrollView::View() const {
+    return viewport ? viewport : node;
+}
 
 void ScrollView::MoveContent(Vec2 delta) {
     if (delta.x == 0.0f && delta.y == 0.0f) return;
@@ -93,7 +95,9 @@ void ScrollView::OnDrag(Vec2 pointer) {
     MoveContent(offset);
 }
 
-void ScrollView::OnEndDrag(Vec2 pointer) { dragging = false; }
+void ScrollView::OnEndDrag(Vec2 pointer) {
+    dragging = false;
+}
 
 void ScrollView::OnScroll(float notches) {
     if (!content || notches == 0.0f) return;

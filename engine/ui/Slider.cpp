@@ -60,7 +60,8 @@ void Slider::UpdateVisuals() {
 }
 
 bool Slider::IsInteractable() const {
-    return enabled && interactable && node && node->ActiveInHierarchy() && CanvasGroup::AllowsInteraction(node);
+    return enabled && interactable && node && node->ActiveInHierarchy() &&
+           CanvasGroup::AllowsInteraction(node);
 }
 
 void Slider::SetFromPointer(Vec2 rootPoint) {

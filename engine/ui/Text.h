@@ -8,9 +8,15 @@
 namespace engine {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
 // One stretch of text in one style, after rich-text tags are read.
@@ -32,7 +38,7 @@ public:
     int fontSize = 40;
     bool bold = false;
     TextAnchor alignment = TextAnchor::MiddleCenter;
-    bool wrap = true;        // wrap at the rect's width
+    bool wrap = true;  // wrap at the rect's width
     bool richText = true;
     bool shrinkToFit = false;  // lower the size (not below 28) until the text fits the rect
     float lineSpacing = 1.0f;

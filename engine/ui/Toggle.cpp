@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Toggle::~Toggle() { SetGroup(nullptr); }
+Toggle::~Toggle() {
+    SetGroup(nullptr);
+}
 
 bool Toggle::IsInteractable() const {
     return enabled && interactable && node && node->ActiveInHierarchy() && !node->IsDestroyed() &&
@@ -60,7 +62,9 @@ void ToggleGroup::NotifyOn(Toggle* on) {
             t->SetIsOn(false);
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return ActiveToggle() != nullptr; }
+bool ToggleGroup::AnyTogglesOn() const {
+    return ActiveToggle() != nullptr;
+}
 
 Toggle* ToggleGroup::ActiveToggle() const {
     for (Toggle* t : toggles)

@@ -21,7 +21,9 @@ namespace engine {
 using nlohmann::json;
 
 namespace {
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string Quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 // Typed, checked access to one component's fields; every failure names the type and field.
 class Fields {
@@ -127,10 +129,12 @@ std::unique_ptr<Component> MakeImage(const json& spec, Node& node) {
     if (f.Has("fill")) {
         Fields fill(f.At("fill"), "Image fill", {"method", "origin", "amount"});
         image->type = ImageType::Filled;
-        image->fillMethod = static_cast<FillMethod>(fill.Choice("method", {"horizontal", "vertical", "radial"}, 0));
+        image->fillMethod =
+            static_cast<FillMethod>(fill.Choice("method", {"horizontal", "vertical", "radial"}, 0));
         const int maxOrigin = image->fillMethod == FillMethod::Radial360 ? 0 : 1;
         image->fillOrigin = fill.Int("origin", 0, 0);
-        if (image->fillOrigin > maxOrigin) fill.Fail("origin", "must be 0" + std::string(maxOrigin ? " or 1" : ""));
+        if (image->fillOrigin > maxOrigin)
+            fill.Fail("origin", "must be 0" + std::string(maxOrigin ? " or 1" : ""));
         image->fillAmount = fill.NumberIn("amount", 1.0f, 0.0f, 1.0f);
     }
     if (f.Bool("native", false)) {
@@ -144,16 +148,18 @@ std::unique_ptr<Component> MakeImage(const json& spec, Node& node) {
 
 std::unique_ptr<Component> MakeText(const json& spec, Node& node) {
     Fields f(spec, "Text",
-             {"text", "size", "bold", "color", "align", "wrap", "shrink", "outline", "rich", "lineSpacing", "raycast"});
+             {"text", "size", "bold", "color", "align", "wrap", "shrink", "outline", "rich", "lineSpacing",
+              "raycast"});
     auto text = std::make_unique<Text>();
     f.ReadEnabled(*text);
     text->SetText(f.String("text", ""));
     text->fontSize = f.Int("size", text->fontSize, 1);
     text->bold = f.Bool("bold", false);
     text->color = f.ColorOf("color", text->color);
-    static const std::vector<std::string> kAlign = {"topLeft", "top",    "topRight",   "left",       "center",
-                                                    "right",   "bottomLeft", "bottom", "bottomRight"};
-    text->alignment = static_cast<TextAnchor>(f.Choice("align", kAlign, static_cast<int>(TextAnchor::MiddleCenter)));
+    static const std::vector<std::string> kAlign = {
+        "topLeft", "top", "topRight", "left", "center", "right", "bottomLeft", "bottom", "bottomRight"};
+    text->alignment =
+        static_cast<TextAnchor>(f.Choice("align", kAlign, static_cast<int>(TextAnchor::MiddleCenter)));
     text->wrap = f.Bool("wrap", true);
     text->shrinkToFit = f.Bool("shrink", false);
     text->outlineColor = f.ColorOf("outline", text->outlineColor);
@@ -226,15 +232,17 @@ std::unique_ptr<Component> MakeSlider(const json& spec, Node& node) {
 }
 
 std::unique_ptr<Component> MakeScrollView(const json& spec, Node& node) {
-    Fields f(spec, "ScrollView", {"content", "viewport", "horizontal", "vertical", "inertia", "deceleration",
-                                  "movement", "elasticity", "wheelStep"});
+    Fields f(spec, "ScrollView",
+             {"content", "viewport", "horizontal", "vertical", "inertia", "deceleration", "movement",
+              "elasticity", "wheelStep"});
     auto view = std::make_unique<ScrollView>();
     f.ReadEnabled(*view);
     view->horizontal = f.Bool("horizontal", false);
     view->vertical = f.Bool("vertical", true);
     view->inertia = f.Bool("inertia", true);
     view->decelerationRate = f.NumberIn("deceleration", view->decelerationRate, 0.0f, 1.0f);
-    view->movementType = static_cast<ScrollView::MovementType>(f.Choice("movement", {"clamped", "elastic"}, 0));
+    view->movementType =
+        static_cast<ScrollView::MovementType>(f.Choice("movement", {"clamped", "elastic"}, 0));
     view->elasticity = f.NumberIn("elasticity", view->elasticity, 0.0f, 10.0f);
     view->wheelStep = f.Number("wheelStep", view->wheelStep);
     ScrollView* raw = view.get();
@@ -292,7 +300,8 @@ std::unique_ptr<Component> MakeScreenMask(const json& spec, Node& node) {
     f.ReadEnabled(*mask);
     mask->color = f.ColorOf("color", mask->color);
     mask->raycastTarget = f.Bool("raycast", true);
-    mask->SetFloat("_MaskType", static_cast<float>(f.Choice("shape", {"circle", "rect", "none"}, ScreenMask::None)));
+    mask->SetFloat("_MaskType",
+                   static_cast<float>(f.Choice("shape", {"circle", "rect", "none"}, ScreenMask::None)));
     const Vec2 center = f.Pair("center", {});
     mask->SetVector("_Center", center.x, center.y);
     mask->SetFloat("_Silder", f.NumberIn("radius", 0.0f, 0.0f, 1e6f));

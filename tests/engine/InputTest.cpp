@@ -58,8 +58,8 @@ TEST_F(InputScreen, RaycastListsHitsFromTheTop) {
     Node* a = AddButton(panel, "a", 100, 100, 300, 300);
     Node* label = Place(a, "label", 0, 0, 300, 300);
     label->AddComponent<Text>();
-    AddButton(panel, "b", 200, 200, 300, 300);                     // later sibling: above a
-    Place(panel, "plain", 0, 0, 1080, 1920);                        // no graphic: never hit
+    AddButton(panel, "b", 200, 200, 300, 300);  // later sibling: above a
+    Place(panel, "plain", 0, 0, 1080, 1920);    // no graphic: never hit
     Place(panel, "off", 0, 0, 1080, 1920)->AddComponent<Image>()->raycastTarget = false;
     Node* hidden = AddBlocker(panel, "hidden", 0, 0, 1080, 1920);
     hidden->SetActive(false);
@@ -210,7 +210,8 @@ protected:
         content->rect.anchorMax = {1, 1};
         content->rect.pivot = {0.5f, 1};
         content->rect.sizeDelta = {0, 4000};
-        for (int i = 0; i < 20; ++i) AddButton(content, "row" + std::to_string(i), 0, 3800 - 200.0f * i, 1080, 200);
+        for (int i = 0; i < 20; ++i)
+            AddButton(content, "row" + std::to_string(i), 0, 3800 - 200.0f * i, 1080, 200);
         sv = view->AddComponent<ScrollView>();
         sv->content = content;
     }

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "engine/assets/Resources.h"
@@ -140,8 +139,10 @@ TEST_F(UiTemplate, BadFieldsAreRefusedNamingFileNodeAndField) {
     };
     const std::string source = "assets/Prefabs/brokenPanel.json";
     for (const auto& c : cases) {
-        json spec = {{"name", "root"},
-                     {"children", json::array({{{"name", "badNode"}, {"components", json::array({json::parse(c.component)})}}})}};
+        json spec = {
+            {"name", "root"},
+            {"children",
+             json::array({{{"name", "badNode"}, {"components", json::array({json::parse(c.component)})}}})}};
         try {
             Templates::Build(spec, source);
             ADD_FAILURE() << "accepted " << c.component;
@@ -153,6 +154,7 @@ TEST_F(UiTemplate, BadFieldsAreRefusedNamingFileNodeAndField) {
         }
     }
     // A refused template leaves nothing queued behind for the next build.
-    auto ok = Templates::Build(json::parse(R"({"name": "fine", "components": [{"type": "Slider"}]})"), source);
+    auto ok =
+        Templates::Build(json::parse(R"({"name": "fine", "components": [{"type": "Slider"}]})"), source);
     EXPECT_NE(ok->GetComponent<Slider>(), nullptr);
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -99,7 +98,8 @@ TEST(UiSprites, SizeFromSvgAndPngHeaders) {
         bool found;
         Vec2 size;
     } cases[] = {
-        {R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" width="128" height="96"></svg>)", true,
+        {R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" width="128" height="96"></svg>)",
+         true,
          {128, 96}},
         {"<svg width='160px' height=\"80px\" viewBox=\"0 0 16 8\">", true, {160, 80}},
         {R"(<svg viewBox="0 0 200 100" xmlns="http://www.w3.org/2000/svg">)", true, {200, 100}},
@@ -358,9 +358,12 @@ TEST(UiGridLayout, CellsFromTheTopLeftWithCentredRows) {
     struct Case {
         int cell;
         float x, y;
-    } cases[] = {{0, rowLeft, top - 50}, {1, rowLeft + 120, top - 50}, {2, rowLeft + 240, top - 50},
+    } cases[] = {{0, rowLeft, top - 50},
+                 {1, rowLeft + 120, top - 50},
+                 {2, rowLeft + 240, top - 50},
                  // Second row holds two cells (c3, c5): 220 wide, centred -> starts at 10 + 80.
-                 {3, 90, top - 110}, {5, 210, top - 110}};
+                 {3, 90, top - 110},
+                 {5, 210, top - 110}};
     for (const auto& c : cases) {
         const Rect r = cells[c.cell]->WorldRect();
         EXPECT_FLOAT_EQ(r.x, c.x) << c.cell;
@@ -543,7 +546,7 @@ TEST(UiScreenMask, HoleShapesInLocalCoordinates) {
         Vec2 point;
         bool inHole;
     } cases[] = {
-        {0, {640, 1160}, true},  {0, {640 + 49, 1160}, true},  {0, {640 + 40, 1160 + 40}, false},
+        {0, {640, 1160}, true},           {0, {640 + 49, 1160}, true},  {0, {640 + 40, 1160 + 40}, false},
         {1, {640 + 79, 1160 + 19}, true}, {1, {640, 1160 + 21}, false}, {1, {640 + 81, 1160}, false},
         {2, {640, 1160}, false},
     };
