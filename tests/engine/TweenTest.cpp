@@ -424,6 +424,20 @@ TEST_F(TweenTest, SequenceLoopsRewindAndKill) {
     EXPECT_FLOAT_EQ(X(), 5.0f);
     EXPECT_EQ(callbacks, 2);
 
+    // Rewound from its second tween, the sequence shows the first tween's start values.
+    node->rect.anchoredPosition.x = 0.0f;
+    Sequence r = Tweens::NewSequence()
+                     .Append(Tweens::AnchorPosX(node, 10.0f, 0.5f).SetEase(Ease::Linear))
+                     .Append(Tweens::AnchorPosX(node, 20.0f, 0.5f).SetEase(Ease::Linear));
+    Run(0.75f);
+    EXPECT_FLOAT_EQ(X(), 15.0f);
+    r.Rewind();
+    EXPECT_FLOAT_EQ(X(), 0.0f);
+    r.Play();
+    Run(0.75f);
+    EXPECT_FLOAT_EQ(X(), 15.0f);
+    r.Kill();
+
     // Yoyo: forward then back.
     node->rect.anchoredPosition.x = 0.0f;
     Sequence y = Tweens::NewSequence().Append(Tweens::AnchorPosX(node, 8.0f, 1.0f).SetEase(Ease::Linear));
