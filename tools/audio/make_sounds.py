@@ -465,22 +465,25 @@ def gold():
 
 
 def open_page():
-    """A swoosh: noise through a band-pass that sweeps upwards, swelling and fading."""
+    """A swoosh: noise through two band-passes in a row that sweep upwards, swelling and fading."""
     rng = random.Random(9)
     length = 0.32
     n = int(length * RATE)
     out = [0.0] * n
-    low = band = 0.0
+    low1 = band1 = low2 = band2 = 0.0
+    damping = 0.45
     for i in range(n):
         x = i / n
-        centre = 450.0 * (3600.0 / 450.0) ** x
+        centre = 350.0 * (4200.0 / 350.0) ** x
         f = 2.0 * math.sin(math.pi * centre / RATE)
-        q = 0.6
-        high = rng.uniform(-1.0, 1.0) - low - q * band
-        band += f * high
-        low += f * band
+        high1 = rng.uniform(-1.0, 1.0) - low1 - damping * band1
+        band1 += f * high1
+        low1 += f * band1
+        high2 = band1 - low2 - damping * band2
+        band2 += f * high2
+        low2 += f * band2
         env = math.sin(math.pi * min(1.0, x / 0.85)) ** 1.6 if x < 0.85 else 0.0
-        out[i] = env * band
+        out[i] = env * band2
     return normalise_mono(fade_out(out, 0.02), EFFECT_PEAK * 0.85)
 
 
