@@ -511,16 +511,16 @@ def decode_s16(path):
 
 
 def seam_report(path):
-    """How far the loop jumps from its last sample to its first, against its ordinary sample steps."""
+    """The jump from the loop's last sample to its first, and the largest step among the 64 samples
+    on either side of the seam: a click shows as a jump far beyond its neighbours."""
     data, channels = decode_s16(path)
-    worst_seam, steps = 0, []
+    seam, local = 0, 0
     for c in range(channels):
         ch = data[c::channels]
-        worst_seam = max(worst_seam, abs(ch[0] - ch[-1]))
-        steps.extend(abs(ch[i] - ch[i - 1]) for i in range(1, len(ch)))
-    steps.sort()
-    p999 = steps[int(len(steps) * 0.999)]
-    return worst_seam, p999
+        seam = max(seam, abs(ch[0] - ch[-1]))
+        around = ch[-65:] + ch[:65]
+        local = max(local, max(abs(around[i] - around[i - 1]) for i in range(1, len(around)) if i != 65))
+    return seam, local
 
 
 CLIPS = {
@@ -539,10 +539,9 @@ def check(path, kind):
     notes = []
     if kind == "music":
         ok &= 30.0 <= length <= 90.0
-        seam, p999 = seam_report(path)
-        # A clean seam jumps no further than the music's own ordinary sample steps.
-        ok &= seam <= max(p999, 1)
-        notes.append("seam jump %d (p99.9 step %d)" % (seam, p999))
+        seam, local = seam_report(path)
+        ok &= seam <= 2 * max(local, 8)
+        notes.append("seam jump %d (steps nearby up to %d)" % (seam, local))
     else:
         ok &= length < 0.5
     ok &= peak < 0.99
