@@ -54,6 +54,12 @@ def num(v):
     return "0" if s in ("-0", "") else s
 
 
+def pct(v):
+    """Gradient coordinates as percentages of the shape's box (the game's rasteriser reads bare
+    numbers there as pixels)."""
+    return num(v * 100) + "%"
+
+
 def _attrs(kw):
     out = []
     for k, v in kw.items():
@@ -85,14 +91,14 @@ class Svg:
         self._n += 1
         gid = "g%d" % self._n
         self.defs.append('<linearGradient id="%s"%s>%s</linearGradient>' % (
-            gid, _attrs({"x1": x1, "y1": y1, "x2": x2, "y2": y2}), self._stops(stops)))
+            gid, _attrs({"x1": pct(x1), "y1": pct(y1), "x2": pct(x2), "y2": pct(y2)}), self._stops(stops)))
         return "url(#%s)" % gid
 
     def rad(self, stops, cx=0.5, cy=0.5, r=0.5):
         self._n += 1
         gid = "g%d" % self._n
         self.defs.append('<radialGradient id="%s"%s>%s</radialGradient>' % (
-            gid, _attrs({"cx": cx, "cy": cy, "r": r}), self._stops(stops)))
+            gid, _attrs({"cx": pct(cx), "cy": pct(cy), "r": pct(r)}), self._stops(stops)))
         return "url(#%s)" % gid
 
     # shapes --------------------------------------------------------------------------------------

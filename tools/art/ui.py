@@ -131,8 +131,7 @@ def make(w):
     s = Svg(1080, 220)
     g = s.lin([(0, NAVY_L), (1, NAVY)])
     s.rect(0, 0, 1080, 220, g)
-    for i in range(9):
-        s.circle(60 + i * 130, 40 + (i % 3) * 30, 70, WHITE, opacity=0.03)
+    s.rect(0, 0, 1080, 90, WHITE, opacity=0.04)
     s.rect(0, 206, 1080, 6, GOLD)
     s.rect(0, 212, 1080, 8, GOLD_S)
     s.rect(0, 206, 1080, 2, GOLD_L)
