@@ -161,11 +161,31 @@ void TextCache::Rasterise(Entry& e, const Text& t) {
         if (!t.shrinkToFit || fits || factor <= minFactor) break;
         factor = std::max(minFactor, factor * 0.92f);
     }
+    // Pieces are placed by their own rendered widths: a long piece renders a few pixels wider
+    // than the sum of its words measured one by one.
+    blockW = 0;
+    for (LayoutLine& line : lines) {
+        int x = 0;
+        for (LayoutPiece& p : line.pieces) {
+            buffer.assign(runs[p.run].text, p.begin, p.end - p.begin);
+            int w = 0, h = 0;
+            if (TTF_Font* font = fonts_.Get(runPixels(p.run), runs[p.run].bold, 0))
+                TTF_SizeUTF8(font, buffer.c_str(), &w, &h);
+            p.x = x;
+            p.width = w;
+            x += w;
+        }
+        line.width = x;
+        blockW = std::max(blockW, x);
+    }
     if (blockW <= 0 || blockH <= 0) return;
     blockW = std::min(blockW + 2 * outline, kMaxTextureSide);
     blockH = std::min(blockH + 2 * outline, kMaxTextureSide);
+    // Room for the last glyph's overhang (bold, italic shapes reach past their advance).
+    const int slack = std::max(2, static_cast<int>(std::lround(t.fontSize * e.pixelScale * 0.15f)));
+    const int surfaceW = std::min(blockW + slack, kMaxTextureSide);
 
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, blockW, blockH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, surfaceW, blockH, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return;
     SDL_FillRect(surface, nullptr, 0);
     const int align = HorizontalAlign(t.alignment);
@@ -208,7 +228,7 @@ void TextCache::Rasterise(Entry& e, const Text& t) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     ++rasterised_;
     e.block.texture = texture;
-    e.block.w = blockW;
+    e.block.w = surfaceW;
     e.block.h = blockH;
     const int valign = VerticalAlign(t.alignment);
     e.block.offsetX = align == 0   ? -outline

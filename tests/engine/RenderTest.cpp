@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/render/Demo.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextLayout.h"
@@ -462,6 +463,36 @@ TEST_F(RenderTest, ScreenshotWritesTheFrameAsPng) {
     std::filesystem::remove(path);
     EXPECT_FALSE(renderer->Screenshot("/nonexistent-dir/x.png", &why));
     EXPECT_FALSE(why.empty());
+}
+
+TEST(RenderDemoTest, WidgetDemoBuildsAndDrawsHeadless) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("render_demo_" + std::to_string(getpid()) + ".png"))
+            .string();
+    DemoOptions options;
+    options.headless = true;
+    options.frames = 3;
+    options.screenshot = path;
+    ASSERT_EQ(RunDemoWindow(options), 0);
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    const auto at = [&](int x, int y) {
+        const Uint32 v = static_cast<Uint32*>(shot->pixels)[(1920 - y) * (shot->pitch / 4) + x];
+        return Rgb{static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF),
+                   static_cast<int>(v & 0xFF)};
+    };
+    // The cream backdrop is dimmed by the mask; the button shows through its hole in full gold.
+    const Rgb backdrop = at(1070, 500);
+    EXPECT_NEAR(backdrop.r, 0xFF * 0.4, 3);
+    EXPECT_NEAR(backdrop.b, 0xDC * 0.4, 3);
+    const Rgb button = at(700, 650);
+    EXPECT_GT(button.r, 200);
+    EXPECT_GT(button.g, 150);
+    EXPECT_LT(button.b, 80);
+    SDL_FreeSurface(shot);
+    SDL_FreeSurface(loaded);
+    std::filesystem::remove(path);
 }
 
 TEST(RenderViewportTest, LetterboxKeepsNineBySixteen) {
