@@ -35,6 +35,9 @@ Scheduler& State() {
     return *scheduler;
 }
 
+// Hooked into node destruction at start-up, ahead of any hooks other code adds and removes.
+const bool kHookInstalled = (State(), true);
+
 void Sweep() {
     Scheduler& s = State();
     if (s.depth > 0) return;

@@ -38,6 +38,9 @@ Manager& State() {
     return *manager;
 }
 
+// Hooked into node destruction at start-up, ahead of any hooks other code adds and removes.
+const bool kHookInstalled = (State(), true);
+
 void Sweep() {
     Manager& m = State();
     if (m.depth > 0) return;
