@@ -148,11 +148,14 @@ TEST_F(PrefStoreTest, EntriesWithPrefixAreSortedAndOnlyMatch) {
 }
 
 TEST_F(PrefStoreTest, ReopenKeepsEveryKindAndDeletion) {
+    // Quotes, SQL and an embedded NUL must come back as they went in.
+    const char raw[] = "金币 'quoted'; DROP TABLE prefs; --\0tail";
+    const std::string awkward(raw, sizeof raw - 1);
     OpenOk();
     PrefStore::SetInt("int", -2147483647 - 1);
     PrefStore::SetInt("intMax", 2147483647);
     PrefStore::SetFloat("float", 3.25f);
-    PrefStore::SetString("text", std::string("金币 'quoted'; DROP TABLE prefs; --\0tail", 44));
+    PrefStore::SetString("text", awkward);
     PrefStore::SetString("empty", "");
     PrefStore::SetInt("goesAway", 5);
     PrefStore::SetInt("kindChange", 5);
@@ -166,7 +169,7 @@ TEST_F(PrefStoreTest, ReopenKeepsEveryKindAndDeletion) {
     EXPECT_EQ(PrefStore::GetInt("int"), -2147483647 - 1);
     EXPECT_EQ(PrefStore::GetInt("intMax"), 2147483647);
     EXPECT_EQ(PrefStore::GetFloat("float"), 3.25f);
-    EXPECT_EQ(PrefStore::GetString("text"), std::string("金币 'quoted'; DROP TABLE prefs; --\0tail", 44));
+    EXPECT_EQ(PrefStore::GetString("text"), awkward);
     EXPECT_TRUE(PrefStore::HasKey("empty"));
     EXPECT_EQ(PrefStore::KindOf("empty"), PrefStore::Kind::String);
     EXPECT_FALSE(PrefStore::HasKey("goesAway"));
