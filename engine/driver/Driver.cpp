@@ -1,0 +1,304 @@
+#include "engine/driver/Driver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "engine/input/Input.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    std::string w;
+    while (in >> w) words.push_back(w);
+    return words;
+}
+
+// The rest of the line after the first n words (for texts with blanks).
+std::string RestAfter(const std::string& line, int n) {
+    size_t pos = 0;
+    for (int i = 0; i < n; ++i) {
+        pos = line.find_first_not_of(" \t", pos);
+        if (pos == std::string::npos) return "";
+        pos = line.find_first_of(" \t", pos);
+        if (pos == std::string::npos) return "";
+    }
+    pos = line.find_first_not_of(" \t", pos);
+    return pos == std::string::npos ? "" : line.substr(pos);
+}
+
+bool ParseDouble(const std::string& s, double& v) {
+    try {
+        size_t used = 0;
+        v = std::stod(s, &used);
+        return used == s.size() && std::isfinite(v);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ParseInt(const std::string& s, long long& v) {
+    try {
+        size_t used = 0;
+        v = std::stoll(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool IsDigits(const std::string& s) {
+    if (s.empty()) return true;  // the length entry of an array has no index
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// Whether an entry name's tail after the key is one of the save store's encoding suffixes.
+bool IsEncodingSuffix(const std::string& tail) {
+    if (tail.empty() || tail == "Bool") return true;
+    for (const char* arr : {"IntArray", "FloatArray", "StringArray"}) {
+        std::string a = arr;
+        if (tail.rfind(a, 0) == 0 && IsDigits(tail.substr(a.size()))) return true;
+    }
+    for (const char* v : {"Vector2X", "Vector2Y", "Vector3X", "Vector3Y", "Vector3Z", "QuaternionX",
+                          "QuaternionY", "QuaternionZ", "QuaternionW"})
+        if (tail == v) return true;
+    return false;
+}
+
+Text* FindText(Node* node) {
+    if (auto* t = node->GetComponent<Text>()) return t;
+    for (int i = 0; i < node->ChildCount(); ++i)
+        if (Text* t = FindText(node->Child(i))) return t;
+    return nullptr;
+}
+
+Node* FindAnywhere(Node* from, const std::string& name, int index, int& seen) {
+    for (int i = 0; i < from->ChildCount(); ++i) {
+        Node* c = from->Child(i);
+        if (c->name == name) {
+            if (seen == index) return c;
+            ++seen;
+        }
+        if (Node* f = FindAnywhere(c, name, index, seen)) return f;
+    }
+    return nullptr;
+}
+}  // namespace
+
+Driver::Driver(DriverHooks hooks, std::ostream& out, std::ostream& err)
+    : hooks_(std::move(hooks)), out_(out), err_(err) {}
+
+Node* Driver::Resolve(Node* root, const std::string& path) {
+    if (!root || path.empty()) return nullptr;
+    if (path.rfind("//", 0) == 0) {
+        std::string rest = path.substr(2);
+        size_t slash = rest.find('/');
+        std::string first = rest.substr(0, slash);
+        std::string name = first;
+        int index = 0;
+        if (first.size() > 3 && first.back() == ']') {
+            size_t open = first.rfind('[');
+            long long i = 0;
+            if (open != std::string::npos && ParseInt(first.substr(open + 1, first.size() - open - 2), i) && i >= 0) {
+                name = first.substr(0, open);
+                index = static_cast<int>(i);
+            }
+        }
+        int seen = 0;
+        Node* start = FindAnywhere(root, name, index, seen);
+        if (!start) return nullptr;
+        return slash == std::string::npos ? start : start->Find(rest.substr(slash + 1));
+    }
+    return root->Find(path);
+}
+
+void Driver::Print(const json& value) { out_ << value.dump() << "\n" << std::flush; }
+
+bool Driver::Fail(const std::string& why) {
+    err_ << why << "\n" << std::flush;
+    return false;
+}
+
+void Driver::RunFrames(long long count) {
+    for (long long i = 0; i < count && FrameLoop::Get().Running(); ++i) {
+        Input::StepScripted(kFrameTime);
+        FrameLoop::Get().Frame(kFrameTime);
+    }
+}
+
+json Driver::PrefEntries(const std::string& name) const {
+    json entries = json::object();
+    std::vector<std::string> prefixes = {hooks_.keyPrefix + name};
+    for (const auto& k : hooks_.unprefixedKeys)
+        if (k == name) prefixes = {name};
+    for (const std::string& full : prefixes) {
+        for (const PrefStore::Entry& e : PrefStore::EntriesWithPrefix(full)) {
+            if (!IsEncodingSuffix(e.name.substr(full.size()))) continue;
+            switch (e.kind) {
+                case PrefStore::Kind::Int: entries[e.name] = e.intValue; break;
+                case PrefStore::Kind::Float: entries[e.name] = static_cast<double>(e.floatValue); break;
+                case PrefStore::Kind::String: entries[e.name] = e.stringValue; break;
+                default: break;
+            }
+        }
+    }
+    return entries;
+}
+
+bool Driver::Execute(const std::string& rawLine) {
+    std::string line = rawLine;
+    if (size_t hash = line.find('#'); hash != std::string::npos) {
+        // '#' starts a comment unless it is part of a value (setpref texts, colours): only a '#'
+        // at the start of a word does.
+        if (hash == 0 || line[hash - 1] == ' ' || line[hash - 1] == '\t') line = line.substr(0, hash);
+    }
+    std::vector<std::string> w = Words(line);
+    if (w.empty()) return true;
+    const std::string& cmd = w[0];
+    FrameLoop& loop = FrameLoop::Get();
+    auto need = [&](size_t n) { return w.size() == n; };
+    auto node = [&](const std::string& path) { return Resolve(loop.Root(), path); };
+
+    if (cmd == "wait" && need(2)) {
+        double s;
+        if (!ParseDouble(w[1], s) || s < 0) return Fail("wait: bad number of seconds: " + w[1]);
+        RunFrames(std::llround(s / kFrameTime));
+        return true;
+    }
+    if (cmd == "frames" && need(2)) {
+        long long n;
+        if (!ParseInt(w[1], n) || n < 0) return Fail("frames: bad count: " + w[1]);
+        RunFrames(n);
+        return true;
+    }
+    if (cmd == "background" && need(1)) {
+        loop.Pause();
+        return true;
+    }
+    if (cmd == "foreground" && need(1)) {
+        loop.Resume();
+        return true;
+    }
+    if (cmd == "clock" && need(2)) {
+        double s;
+        if (!ParseDouble(w[1], s)) return Fail("clock: bad number of seconds: " + w[1]);
+        DeviceClock::Advance(s);
+        return true;
+    }
+    if (cmd == "restart" && need(1)) {
+        if (!hooks_.restart) return Fail("restart: not available");
+        hooks_.restart();
+        return true;
+    }
+    if (cmd == "crash" && need(1)) {
+        if (!hooks_.crash) return Fail("crash: not available");
+        hooks_.crash();
+        return true;
+    }
+    if (cmd == "quit" && need(1)) {
+        quit_ = true;
+        return true;
+    }
+    if (cmd == "pref" && need(2)) {
+        Print({{"pref", w[1]}, {"entries", PrefEntries(w[1])}});
+        return true;
+    }
+    if (cmd == "setpref" && w.size() >= 3) {
+        const std::string full =
+            std::find(hooks_.unprefixedKeys.begin(), hooks_.unprefixedKeys.end(), w[1]) != hooks_.unprefixedKeys.end()
+                ? w[1]
+                : hooks_.keyPrefix + w[1];
+        const std::string value = RestAfter(rawLine, 3);
+        if (w[2] == "int") {
+            long long v;
+            if (w.size() != 4 || !ParseInt(w[3], v)) return Fail("setpref: bad int value");
+            PrefStore::SetInt(full, static_cast<int>(v));
+        } else if (w[2] == "float") {
+            double v;
+            if (w.size() != 4 || !ParseDouble(w[3], v)) return Fail("setpref: bad float value");
+            PrefStore::SetFloat(full, static_cast<float>(v));
+        } else if (w[2] == "string") {
+            PrefStore::SetString(full, value);
+        } else {
+            return Fail("setpref: kind must be int, float or string: " + w[2]);
+        }
+        PrefStore::CommitFrame();
+        return true;
+    }
+    if ((cmd == "text" || cmd == "shown" || cmd == "children" || cmd == "tap") && need(2)) {
+        Node* n = node(w[1]);
+        if (cmd == "shown") {
+            Print({{"path", w[1]}, {"shown", n != nullptr && n->ActiveInHierarchy()}});
+            return true;
+        }
+        if (!n) return Fail(cmd + ": path not found: " + w[1]);
+        if (cmd == "text") {
+            Text* t = FindText(n);
+            if (!t) return Fail("text: no text at " + w[1]);
+            Print({{"path", w[1]}, {"text", t->text()}});
+        } else if (cmd == "children") {
+            json names = json::array();
+            for (int i = 0; i < n->ChildCount(); ++i) names.push_back(n->Child(i)->name);
+            Print({{"path", w[1]}, {"children", names}});
+        } else {
+            if (!n->ActiveInHierarchy()) return Fail("tap: object not shown: " + w[1]);
+            Input::Tap(loop.Root(), n);
+        }
+        return true;
+    }
+    if (cmd == "drag" && need(4)) {
+        Node* n = node(w[1]);
+        double dx, dy;
+        if (!n) return Fail("drag: path not found: " + w[1]);
+        if (!n->ActiveInHierarchy()) return Fail("drag: object not shown: " + w[1]);
+        if (!ParseDouble(w[2], dx) || !ParseDouble(w[3], dy)) return Fail("drag: bad offset");
+        Input::Drag(loop.Root(), n, static_cast<float>(dx), static_cast<float>(dy), 0.2f);
+        RunFrames(std::llround(0.2 / kFrameTime) + 2);
+        return true;
+    }
+    if (cmd == "events" && need(1)) {
+        if (hooks_.takeEvents)
+            for (const json& e : hooks_.takeEvents()) Print(e);
+        return true;
+    }
+    if (cmd == "screenshot" && need(2)) {
+        std::string why;
+        if (!hooks_.screenshot || !hooks_.screenshot(w[1], why)) return Fail("screenshot: " + why);
+        return true;
+    }
+    if (cmd == "ads" && w.size() >= 2) {
+        if (w[1] == "report") {
+            if (!hooks_.adsReport) return Fail("ads: not available");
+            hooks_.adsReport(RestAfter(rawLine, 2));
+            return true;
+        }
+        std::string why;
+        if (!need(2) || !hooks_.ads || !hooks_.ads(w[1], why)) return Fail("ads: " + (why.empty() ? "unknown mode " + w[1] : why));
+        return true;
+    }
+    return Fail("unknown command or wrong arguments: " + rawLine);
+}
+
+int Driver::Run(std::istream& script) {
+    std::string line;
+    while (!quit_ && std::getline(script, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!Execute(line)) return 2;
+    }
+    return 0;
+}
+
+}  // namespace engine
