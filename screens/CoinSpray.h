@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Image;
+class Node;
+}  // namespace engine
+
+// A small spray of coins ("Prefabs/Effect/costCurrency"): the coins shoot out from the centre
+// and fade. Playing again restarts it.
+class CoinSpray {
+public:
+    explicit CoinSpray(engine::Node* transform);
+
+    static constexpr float kSeconds = 0.5f;
+
+    engine::Node* transform = nullptr;
+    std::vector<engine::Image*> coins;
+    std::vector<float> startAlpha;
+
+    // The coins' sprite (the currency's flying coin).
+    void SetSprite(const std::string& sprite);
+    void Play();
+};
