@@ -1,0 +1,136 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/BigNum.h"
+#include "engine/time/RoutineHandle.h"
+
+namespace engine {
+class Node;
+class Text;
+class Image;
+class Button;
+class ScrollView;
+}  // namespace engine
+
+class ProfitItem;
+class MoneyPanel;
+
+// How many levels one tap on a company's upgrade button buys.
+enum class UpLvType { One = 0, Ten = 1, Next = 2, Max = 3 };
+
+// "One", "Ten", "Next", "Max" (analytics names the modes so).
+const char* UpLvTypeName(UpLvType type);
+
+// The main screen: the company list, the gold and money counters, the player's card and the
+// buttons that lead to every other screen. Owns gold and money: every change goes through
+// SetGold / SetMoney, which save at once; the UpdateGold broadcast is throttled (see Update).
+class GamePanel {
+public:
+    explicit GamePanel(engine::Node* transform);  // the "Prefabs/gamePanel" clone
+    ~GamePanel();
+    GamePanel(const GamePanel&) = delete;
+    GamePanel& operator=(const GamePanel&) = delete;
+
+    void Start();
+    void Update(float dt);
+    void Destroy();
+
+    engine::Node* transform;
+
+    // --- currencies ---------------------------------------------------------------------------
+    const Big& Gold() const { return gold; }
+    void SetGold(const Big& value);
+    int Money() const { return money; }
+    void SetMoney(int value);
+    // Gold all companies earn in that many seconds at their present rates.
+    Big Income(int second) const;
+
+    void UpdateGoldShow(const Big& value);
+    void UpdateMoenyShow(int value);
+
+    // Daily-cash check with the level of company 0.
+    void ShowMoneyBtn(int lv);
+
+    // Animation speed factors; the largest stands first.
+    void AnimSpeedAdd(float speed);
+    void AnimSpeedRemove(float speed);
+    void SortSpeed();
+
+    // The upgrade-mode button's action: One -> Ten -> Next -> Max -> One.
+    void OnUpLvTypeClick();
+
+    // --- event listeners ----------------------------------------------------------------------
+    void UpdatePlayerNameHandler(const std::string& name);
+    void UpdatePlayerHeadHandler(const std::string& head);
+    void PartySuccessHandler();
+    void UnlockCompanyHandler();
+    void UpdatePlayerRankHandler();
+    void UpdatePlayerTitleHandler(const std::string& title);
+
+    // --- state ----------------------------------------------------------------------------------
+    std::vector<ProfitItem*> profitList;  // index = company id
+    UpLvType upLvType = UpLvType::One;
+    Big gold{0, 0};
+    int money = 0;
+    bool goldnotify = false;
+    float notifyRate = 0.2f;
+    int frame = 0;
+    float lastPosy = 0.0f;
+    engine::Node* content = nullptr;  // the company list's content
+    engine::ScrollView* scrollView = nullptr;
+    std::vector<float> AnimSpeed{1.0f};
+    engine::Button* getMoneyBtn = nullptr;
+    MoneyPanel* moneyPanel = nullptr;  // the daily-cash screen, once it exists in the game
+    engine::Node* moneyPanelNode = nullptr;
+
+    // Texts.
+    engine::Text* nameText = nullptr;
+    engine::Text* moneyText = nullptr;
+    engine::Text* goldText = nullptr;
+    engine::Text* upLvTypeText = nullptr;
+    engine::Text* titleText = nullptr;
+    engine::Text* rankText = nullptr;
+    engine::Text* accelTimeText = nullptr;  // double-speed time left on the accelerate button
+    engine::Image* headImage = nullptr;
+
+    // Notice dots, shown by their screens and hidden here when their button is tapped.
+    engine::Node* taskRed = nullptr;
+    engine::Node* investRed = nullptr;
+    engine::Node* finalAnimRed = nullptr;
+    engine::Node* partyRed = nullptr;
+    engine::Node* extraRed = nullptr;
+    engine::Node* achievementRed = nullptr;
+    engine::Node* signRed = nullptr;
+    engine::Node* accelRed = nullptr;
+    engine::Node* earningRed = nullptr;
+    engine::Node* billboardRed = nullptr;
+    engine::Node* tradeWarRed = nullptr;
+
+    // Buttons (also read by the tutorial and the function notices).
+    engine::Button* headBtn = nullptr;
+    engine::Button* titleBtn = nullptr;
+    engine::Button* billboardBtn = nullptr;
+    engine::Button* inviteBtn = nullptr;
+    engine::Button* taskBtn = nullptr;
+    engine::Button* investBtn = nullptr;
+    engine::Button* targetBtn = nullptr;
+    engine::Button* earningBtn = nullptr;
+    engine::Button* upLvTypeBtn = nullptr;
+    engine::Button* finalAnimBtn = nullptr;
+    engine::Button* expressBtn = nullptr;
+    engine::Button* partyBtn = nullptr;
+    engine::Button* achievementBtn = nullptr;
+    engine::Button* signBtn = nullptr;
+    engine::Button* accelBtn = nullptr;
+    engine::Button* tradeWarBtn = nullptr;
+    engine::Button* extraBtn = nullptr;
+    engine::Button* testBtn = nullptr;  // only when the template has one
+
+private:
+    std::vector<std::unique_ptr<ProfitItem>> profitItems_;
+    engine::RoutineHandle unlockRoutine_;
+    engine::RoutineHandle rotateRoutine_;
+};
