@@ -17,7 +17,9 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "engine/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/time/DeviceClock.h"
 
@@ -432,4 +434,37 @@ TEST_F(PrefStoreTest, AnUnopenableSaveIsRefused) {
     EXPECT_FALSE(opened.ok);
     EXPECT_FALSE(opened.error.empty());
     EXPECT_TRUE(fs::is_directory(File()));
+}
+
+TEST_F(PrefStoreTest, ARefusedCommitKeepsTheFrameForTheNextOne) {
+    OpenOk();
+    PrefStore::SetInt("a", 1);
+    ASSERT_TRUE(PrefStore::CommitFrame());
+
+    // Another writer holds the file: the commit is refused, nothing is lost, nothing half-written.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::vector<std::string> logged;
+    engine::Log::SetSink([&](const std::string&, const std::string& line) { logged.push_back(line); });
+    PrefStore::SetInt("a", 2);
+    PrefStore::SetInt("b", 2);
+    EXPECT_FALSE(PrefStore::CommitFrame());
+    engine::Log::SetSink(nullptr);
+    EXPECT_EQ(logged.size(), 1u);
+    EXPECT_EQ(PrefStore::PendingCount(), 2u);
+    EXPECT_EQ(PrefStore::GetInt("a"), 2);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(RowsOnDisk(File()), 1);
+
+    PrefStore::SetInt("c", 3);
+    ASSERT_TRUE(PrefStore::CommitFrame());
+    EXPECT_EQ(RowsOnDisk(File()), 3);
+    PrefStore::DiscardUncommitted();  // nothing pending any more: changes nothing
+    PrefStore::Close();
+    OpenOk();
+    EXPECT_EQ(PrefStore::GetInt("a"), 2);
+    EXPECT_EQ(PrefStore::GetInt("b"), 2);
+    EXPECT_EQ(PrefStore::GetInt("c"), 3);
 }
