@@ -212,13 +212,18 @@ def vase(s):
 
 
 def car_key(s):
-    s.rect(24, 24, 56, 76, NAVY, rx=22)
-    s.rect(24, 24, 56, 40, NAVY_L, rx=22)
-    s.circle(52, 44, 10, RED)
-    s.circle(52, 76, 8, "#5A6FA0")
-    s.rect(78, 54, 20, 14, STONE_S, rx=3)
-    s.path("M96 56H122V64H116V72H108V64H96Z", "#E4E8EC")
-    s.circle(36, 92, 8, "none", stroke=GOLD, stroke_width=4)
+    """A car key fob on a gold ring with its metal blade."""
+    s.circle(30, 30, 18, "none", stroke=GOLD, stroke_width=7)
+    s.begin("rotate(35 64 64)")
+    s.rect(44, 34, 40, 58, NAVY, rx=16)
+    s.rect(44, 34, 40, 26, NAVY_L, rx=16)
+    s.circle(64, 52, 7, RED)
+    s.circle(64, 74, 5, "#5A6FA0")
+    s.rect(58, 90, 12, 8, STONE_S)
+    s.path("M58 98H70V120L64 126L58 120Z", "#E4E8EC")
+    s.rect(62, 100, 4, 18, STONE_S)
+    s.rect(60, 22, 8, 14, GOLD, rx=3)
+    s.end()
 
 
 def jewel(s):
@@ -233,14 +238,21 @@ def jewel(s):
 
 
 def statue(s):
-    s.rect(30, 100, 68, 20, NAVY_L, rx=4)
-    s.rect(38, 92, 52, 12, "#5A6FA0", rx=3)
-    s.circle(64, 26, 14, GOLD)
-    s.path("M44 92Q40 60 50 44Q64 36 78 44Q88 60 84 92Z", GOLD)
-    s.stroke_path("M76 50Q96 36 98 14", GOLD, width=10)
-    s.circle(98, 12, 8, GOLD_L)
-    s.path("M64 36Q84 48 84 92H64Z", GOLD_S, opacity=0.6)
-    s.circle(60, 22, 4, GOLD_L)
+    """A golden bust on a stone plinth."""
+    s.shadow(64, 122, 44, 5)
+    s.rect(26, 98, 76, 22, NAVY_L, rx=5)
+    s.rect(26, 98, 76, 7, "#5A6FA0", rx=3)
+    s.rect(36, 88, 56, 12, "#5A6FA0", rx=3)
+    s.path("M24 90Q26 62 64 58Q102 62 104 90Z", GOLD_S)
+    s.path("M26 90Q30 64 64 60Q80 62 90 70Q70 66 56 76Q44 84 44 90Z", GOLD)
+    s.rect(54, 48, 20, 16, GOLD_S)
+    s.circle(64, 36, 24, GOLD)
+    s.path("M64 12A24 24 0 0 1 88 36Q80 22 64 22Q48 22 40 36A24 24 0 0 1 64 12Z", GOLD_S)
+    s.path("M64 12A24 24 0 0 1 88 36Q80 22 64 22Q48 22 40 36A24 24 0 0 1 64 12Z", GOLD_S)
+    s.circle(55, 30, 6, GOLD_L, opacity=0.9)
+    s.path("M56 44Q64 50 72 44", "none", stroke=GOLD_S, stroke_width=3, stroke_linecap="round")
+    s.path("M84 28Q88 36 86 44", "none", stroke=GOLD_S, stroke_width=4, stroke_linecap="round")
+    put(s, 88, 4, 28, sparkle_pic)
 
 
 def cup(s, col, dk, hi, ribbon=None):
