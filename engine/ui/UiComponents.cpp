@@ -152,7 +152,7 @@ std::unique_ptr<Component> MakeText(const json& spec, Node& node) {
               "raycast"});
     auto text = std::make_unique<Text>();
     f.ReadEnabled(*text);
-    text->SetText(f.String("text", ""));
+    text->SetText(TranslateTemplateText(f.String("text", "")));
     text->fontSize = f.Int("size", text->fontSize, 1);
     text->bold = f.Bool("bold", false);
     text->color = f.ColorOf("color", text->color);
@@ -312,6 +312,16 @@ std::unique_ptr<Component> MakeScreenMask(const json& spec, Node& node) {
     return mask;
 }
 }  // namespace
+
+std::function<std::string(const std::string&)>& TemplateTextTranslator() {
+    static auto* translator = new std::function<std::string(const std::string&)>();
+    return *translator;
+}
+
+std::string TranslateTemplateText(const std::string& text) {
+    const auto& translate = TemplateTextTranslator();
+    return translate && !text.empty() ? translate(text) : text;
+}
 
 void RegisterUiComponents() {
     Templates::RegisterComponent("Image", MakeImage);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace engine {
 
 // Registers a template factory for every UI widget, so templates can say
@@ -42,5 +45,10 @@ namespace engine {
 //                "center": [x, y] in the node's local units, "radius": number,
 //                "halfSize": [x, y], "raycast": bool (default true).
 void RegisterUiComponents();
+
+// Texts written in templates go through this on the way in, so the game can show them in the
+// player's language (the game sets it; unset, texts stay as written).
+std::function<std::string(const std::string&)>& TemplateTextTranslator();
+std::string TranslateTemplateText(const std::string& text);
 
 }  // namespace engine
