@@ -318,7 +318,11 @@ void Renderer::FillQuad(const Affine& t, const Rect& local, const State& s, Colo
         const SDL_FRect r{std::round(q.cx - q.w * 0.5f), std::round(q.cy - q.h * 0.5f), std::round(q.w),
                           std::round(q.h)};
         SetDrawColor(renderer_, c);
+        // An opaque fill needs no blending (in software that is a plain memory fill).
+        const bool opaque = Channel(c.a) == 255;
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(renderer_, &r);
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
     }
     vertices_.clear();
