@@ -156,13 +156,13 @@ def make(w):
     s.path("M240 218L210 300L250 260Z", "#2A3A5E")
     s.rect(250, 300, 40, 8, GOLD, rx=4)
     # left arm on hip, right arm raised with a coin
-    s.stroke_path("M118 270Q70 330 130 380", NAVY_L, width=44)
-    s.circle(134, 378, 22, SKIN)
+    s.stroke_path("M124 262L84 330L132 372", NAVY_L, width=40)
+    s.circle(136, 372, 20, SKIN)
     s.stroke_path("M300 270Q350 200 356 130", NAVY_L, width=44)
     s.circle(356, 118, 26, SKIN)
     coin(s, 356, 72, 46)
     face(s, 210, 140, 78, "#3A2418")
-    for x, y in ((300, 30), (400, 120), (40, 150)):
+    for x, y in ((290, 20), (376, 150), (40, 150)):
         put(s, x, y, 36, sparkle_pic)
     w.save(S, "loading_figure", s, "cheerful business person holding up a coin (420x600)")
 

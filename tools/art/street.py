@@ -326,7 +326,35 @@ def mall(s, lv):
         flag(s, 160, y - 8 - 52, GOLD)
 
 
+def small_field(s, lv):
+    """Levels 1-2: a pitch with stands behind it."""
+    sw = 150 if lv == 1 else 200
+    rows = 2 if lv == 1 else 3
+    for r in range(rows):
+        y = B - 40 - (rows - r) * 16
+        s.rect(160 - sw / 2 + r * 6, y, sw - r * 12, 16, [BLUE, "#6AA8EE", "#8CBCF2"][r % 3], rx=3)
+        for k in range(int((sw - r * 12) / 14)):
+            s.circle(160 - sw / 2 + r * 6 + 8 + k * 14, y + 5, 3.5, (RED, GOLD, WHITE, PINK)[(k + r) % 4])
+    if lv == 2:
+        s.rect(160 - sw / 2 - 6, B - 40 - rows * 16 - 14, sw + 12, 10, RED, rx=4)
+        for x in (160 - sw / 2, 160 + sw / 2 - 4):
+            s.rect(x, B - 40 - rows * 16 - 6, 4, rows * 16 + 6, NAVY_L)
+    s.poly([(60, B + 10), (260, B + 10), (236, B - 40), (84, B - 40)], "#5FB24E")
+    for k in range(4):
+        s.poly([(60 + k * 50, B + 10), (110 + k * 50, B + 10), (96 + k * 35, B - 40), (84 + k * 35, B - 40)],
+               "#6FBF5A" if k % 2 else "#5FB24E")
+    s.stroke_path("M60 %dL260 %dL236 %dL84 %dZ" % (B + 10, B + 10, B - 40, B - 40), WHITE, width=3)
+    s.line(160, B - 40, 160, B + 10, WHITE, width=3)
+    s.ellipse(160, B - 15, 20, 9, "none", stroke=WHITE, stroke_width=3)
+    for x, y, h in ((76, B - 12, 22), (244, B - 12, 22)):
+        s.rect(x - 2, y - h, 4, h, WHITE)
+        s.rect(x - 2, y - h, 14 if x < 160 else -14, 4, WHITE)
+
+
 def stadium(s, lv):
+    if lv <= 2:
+        small_field(s, lv)
+        return
     w = [140, 170, 210, 240, 270][lv - 1]
     h = [40, 56, 76, 96, 116][lv - 1]
     cx = 160
