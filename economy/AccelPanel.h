@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "engine/time/RoutineHandle.h"
+
+namespace engine {
+class Node;
+class Text;
+class Image;
+class Slider;
+class Button;
+}  // namespace engine
+
+// Sells double-speed time: each watched video adds "doubleIncome" seconds up to
+// "doubleIncomeMax", during which every company's output is doubled. The time left runs down
+// once a second for the whole run, is saved as "doubleIncomeTime" and is used up by absences too.
+class AccelPanel {
+public:
+    explicit AccelPanel(engine::Node* transform);  // the "Prefabs/NX/accelPanel" clone
+    ~AccelPanel();
+    AccelPanel(const AccelPanel&) = delete;
+    AccelPanel& operator=(const AccelPanel&) = delete;
+
+    void Start();
+    void Destroy();
+
+    void OpenPanel();
+    void ClosePanel();
+    // One span of boost (after a video, or free in the tutorial).
+    void Reward();
+    void AdReward();
+    // Uses up offlineTime, the seconds away handed over on return.
+    void ChangeSpeedAnim();
+    void ChangeRemainingTimeText();
+    // Animates the main screen's accelerate button while a boost runs.
+    void ChangeAccelImg(bool isShow);
+    void OnVideo();
+    // The one-second tick (re-arms itself).
+    void Tick();
+
+    engine::Node* transform;
+    float remainingTime = 0.0f;
+    float offlineTime = 0.0f;
+    int MaxdoubleIncome = 0;
+    bool isLanuch = false;
+    int hour = 0, min = 0, sec = 0;
+    int lastSec = 0;
+    engine::Text* remainingTimeText = nullptr;
+    engine::Text* adText = nullptr;
+    engine::Image* adImg = nullptr;
+    engine::Slider* productSlider = nullptr;
+    engine::Button* videoBtn = nullptr;
+    engine::Button* closeBtn = nullptr;
+    engine::Image* GamePanelAccelImg = nullptr;
+
+    // The text of the remaining time last computed ("HH:MM:SS").
+    std::string TimeText() const;
+
+private:
+    void SetBar();
+    void SetAccelRed(bool shown);
+    void ApplyBoost(bool on);
+    engine::RoutineHandle tick_;
+    engine::RoutineHandle accelAnim_;
+    bool boostInSpeedList_ = false;
+};

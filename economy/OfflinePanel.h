@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/BigNum.h"
+
+namespace engine {
+class Node;
+class Text;
+class Button;
+}  // namespace engine
+
+// The gold earned while the player was away, shown on return. Collected once, or twice over
+// after a rewarded video. Built by the panel manager's resume routine and discarded on close;
+// nothing of it is saved.
+class OfflinePanel {
+public:
+    explicit OfflinePanel(engine::Node* transform);  // the "Prefabs/offlinePanel" clone
+    ~OfflinePanel();
+    OfflinePanel(const OfflinePanel&) = delete;
+    OfflinePanel& operator=(const OfflinePanel&) = delete;
+
+    // Hands the seconds away to the timers that keep running in the background, then shows the
+    // gold earned in that span (capped at "offlineIncomeMax") and opens the panel.
+    void UpdateShow(int offlineTime);
+    // The video reward: twice the amount.
+    void AdReward();
+    // The collect button: the amount once.
+    void OnCollect();
+    void OnVideo();
+    // Closes the panel, clears the panel manager's slot and destroys the panel (and this object).
+    void ClosePanel();
+
+    engine::Node* transform;
+    engine::Text* incomeText = nullptr;
+    Big income{0, 0};
+    engine::Button* closeBtn = nullptr;  // collects
+    engine::Button* videoBtn = nullptr;
+
+private:
+    bool closed_ = false;
+};
