@@ -58,9 +58,9 @@ COMPANIES = [
     ("星光影城", "Starlight Cinema", 6e6, 1.11, 4.32e5, 24, 3e7),
     ("云端科技", "Cloudtop Tech", 3e8, 1.12, 2.16e7, 60, 1.5e9),
     ("金穗地产", "Goldear Estates", 3e10, 1.12, 1.35e9, 180, 1.5e11),
-    ("远航航运", "Farsail Shipping", 1e13, 1.11, 6e11, 600, 5e13),
-    ("鹏程航空", "Rocwing Airways", 5e15, 1.1, 1.8e14, 1800, 2.5e16),
-    ("寰宇集团", "Orbis Holdings", 5e18, 1.09, 5.4e16, 3600, 2.5e19),
+    ("远航航运", "Farsail Shipping", 3e13, 1.11, 1.8e11, 600, 1.5e14),
+    ("鹏程航空", "Rocwing Airways", 5e16, 1.10, 1.8e13, 1800, 2.5e17),
+    ("寰宇集团", "Orbis Holdings", 1e21, 1.09, 1.08e16, 3600, 5e21),
 ]
 
 
@@ -99,8 +99,8 @@ def ladder(company):
     return rows
 
 
-ALL_LADDER = [[lv, 0, 1, f] for lv, f in [(10, 2), (25, 2), (50, 2), (100, 2), (150, 2), (200, 2), (300, 2),
-                                           (400, 2), (500, 3), (750, 3), (1000, 5)]]
+ALL_LADDER = [[lv, 0, 1, f] for lv, f in [(25, 2), (50, 2), (100, 2), (200, 2), (300, 2), (400, 2), (500, 2),
+                                           (600, 2), (750, 3), (1000, 3), (1250, 5)]]
 
 
 def target_rows():
@@ -142,7 +142,7 @@ GLOBALS = [
     ("achievementBuff", "2"),
     ("battleChangeLimit", "0.05#0.2"),
     ("battleProvoke", "25101#25111"),
-    ("firstBattle", "5#1"),
+    ("firstBattle", "50#4"),
     ("battleCostLife", "2"),
     ("battleLifeMax", "10"),
     ("battlePickUpTime", "1200"),

@@ -86,6 +86,14 @@ class Game:
         self.unlocks = 0
         self.invest_count = 0
         self.events = []
+        self.titles = sorted((big(t["income"]), t["id"]) for t in table("title"))
+        self.title = 1
+        self.rivals = sorted(((big(r["assets"]), r["id"]) for r in table("rank")), reverse=True)
+        self.rank = len(self.rivals) + 1
+        self.milestones = [("street opens (company 9 past level 4)", lambda g: g.level[9] > 4),
+                           ("e-sports open (company 9 at level 500)", lambda g: g.level[9] >= 500),
+                           ("notice: banquet (20e9 lifetime gold)", lambda g: g.total > 20e9),
+                           ("notice: trade war (120e12 lifetime gold)", lambda g: g.total > 120e12)]
 
     # --- income -------------------------------------------------------------
     def rate(self, i, level=None, extra=None, accel=None):
@@ -175,7 +183,24 @@ class Game:
                 for j in targets:
                     self.extra[j] *= self.ach_buff
 
+    def progress(self):
+        """Titles and rich-list places passed (rivals keep their starting worth here)."""
+        while self.title + 1 < len(self.titles) and self.total > self.titles[self.title + 1][0]:
+            self.title += 1
+            if self.title % 5 == 0:
+                self.events.append((self.t, "title %d" % self.title))
+        passed = sum(1 for worth, _ in self.rivals if worth < self.total)
+        rank = len(self.rivals) + 1 - passed
+        if rank < self.rank:
+            self.rank = rank
+            self.events.append((self.t, "rich list place %d" % rank))
+        for m in list(self.milestones):
+            if m[1](self):
+                self.events.append((self.t, m[0]))
+                self.milestones.remove(m)
+
     def buy(self, i):
+        self.progress()
         p = self.price(i)
         self.gold -= p
         if self.level[i] == 0:
