@@ -1,0 +1,225 @@
+#include "core/GameSession.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "core/EventCenter.h"
+#include "core/LocalData.h"
+#include "core/Model.h"
+#include "core/SingleTon.h"
+#include "core/Tr.h"
+#include "engine/Log.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/render/Demo.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Template.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/time/Random.h"
+#include "engine/ui/UiComponents.h"
+#include "platform/AdsController.h"
+#include "platform/Analytics.h"
+#include "platform/StandInAdSdk.h"
+#include "core/Controller.h"
+
+namespace fs = std::filesystem;
+
+GameSession::GameSession(const GameOptions& options) : options_(options) {}
+
+GameSession::~GameSession() = default;
+
+bool GameSession::Init(std::string& why) {
+    engine::RegisterUiComponents();
+    const uint32_t seed = options_.seed >= 0 ? static_cast<uint32_t>(options_.seed)
+                                             : static_cast<uint32_t>(engine::DeviceClock::NowUnix() * 1000.0);
+    engine::Random::Seed(seed);
+    Model::SetLanguageOverride(options_.language);
+    // The loading screen sets its texts before the tables are read: choose the language first.
+    TrUseLanguage(Model::ResolveLanguage(Model::RequestedLanguage()));
+    StandInAdSdk::SetMode(options_.adsMode);
+    if (options_.demo) return true;
+
+    std::error_code ec;
+    fs::create_directories(options_.saveDir, ec);
+    if (ec || !fs::is_directory(options_.saveDir)) {
+        why = "cannot use the save folder " + options_.saveDir + ": " + ec.message();
+        return false;
+    }
+    // One running game per save: a second copy writing the same store would interleave frames.
+    lockFd_ = ::open((fs::path(options_.saveDir) / "tycoonrow.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lockFd_ < 0 || ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+        why = "another copy of the game is already using the save in " + options_.saveDir;
+        return false;
+    }
+    if (!OpenSave(why)) return false;
+    Analytics::Open(options_.saveDir);
+
+    engine::Audio::Init(options_.headless);
+    if (!options_.headless) {
+        window_ = std::make_unique<engine::Window>(engine::Window::Options{});
+        if (!window_->IsOpen()) {
+            why = "cannot open the game window (try --headless)";
+            return false;
+        }
+        renderer_ = engine::Renderer::ForWindow(*window_);
+        if (!renderer_) {
+            why = "cannot draw in the game window";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GameSession::OpenSave(std::string& why) {
+    engine::PrefStore::OpenResult opened = engine::PrefStore::Open(options_.saveDir);
+    if (opened.ok) return true;
+    // Never overwrite a save we cannot read: keep it under a new name and start afresh.
+    engine::PrefStore::FreshResult fresh = engine::PrefStore::MoveAsideAndStartFresh(options_.saveDir);
+    if (!fresh.ok) {
+        why = "the save in " + options_.saveDir + " cannot be opened (" + opened.error +
+              ") and could not be moved aside (" + fresh.error + "); nothing was changed";
+        return false;
+    }
+    pendingNotice_ = "The save could not be read (" + opened.error + "). It was kept as " + fresh.movedTo +
+                     " and a new game was started.";
+    std::fprintf(stderr, "%s\n", pendingNotice_.c_str());
+    if (!options_.headless)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Tycoon Row", pendingNotice_.c_str(), nullptr);
+    return true;
+}
+
+bool GameSession::StartGame(std::string& why) {
+    try {
+        engine::FrameLoop::Get().Start(std::make_unique<Controller>());
+    } catch (const std::exception& e) {
+        why = std::string("the game cannot start: ") + e.what();
+        return false;
+    }
+    engine::Input::Reset();
+    engine::Input::SetRoot(engine::FrameLoop::Get().Root());
+    return true;
+}
+
+namespace {
+// Game-wide statics that outlive one run of the game object.
+void ClearGameStatics() {
+    EventCenter::Clear();
+    SingleTon<AdsController>::Reset();
+    engine::Templates::ClearCache();
+    engine::Input::Reset();
+}
+}  // namespace
+
+void GameSession::Restart() {
+    engine::FrameLoop::Get().Quit();
+    ClearGameStatics();
+    std::string why;
+    if (!StartGame(why)) engine::Log::Error(why);
+}
+
+void GameSession::Crash() {
+    engine::FrameLoop::Get().Crash();
+    ClearGameStatics();
+    // Back to what the disk holds, as a new process would see it.
+    engine::PrefStore::Close();
+    std::string why;
+    if (!OpenSave(why)) {
+        engine::Log::Error(why);
+        return;
+    }
+    if (!StartGame(why)) engine::Log::Error(why);
+}
+
+engine::DriverHooks GameSession::DriverHooks() {
+    engine::DriverHooks hooks;
+    hooks.restart = [this] { Restart(); };
+    hooks.crash = [this] { Crash(); };
+    hooks.keyPrefix = LocalData::Prefix();
+    hooks.unprefixedKeys = {"firstGame"};
+    hooks.takeEvents = [] { return Analytics::TakeEvents(); };
+    hooks.ads = [](const std::string& mode, std::string& why) { return StandInAdSdk::DriverCommand(mode, why); };
+    hooks.adsReport = [](const std::string& text) { StandInAdSdk::DeliverReport(text); };
+    hooks.screenshot = [this](const std::string& file, std::string& why) {
+        if (!renderer_) renderer_ = engine::Renderer::Offscreen();
+        if (!renderer_) {
+            why = "no renderer";
+            return false;
+        }
+        renderer_->Draw(engine::FrameLoop::Get().Root());
+        bool ok = renderer_->Screenshot(file, &why);
+        if (!renderer_->IsOffscreen()) renderer_->Present();
+        return ok;
+    };
+    return hooks;
+}
+
+void GameSession::DrawFrame() {
+    if (!renderer_) return;
+    renderer_->Draw(engine::FrameLoop::Get().Root());
+    renderer_->Present();
+}
+
+int GameSession::RunInteractive(volatile std::sig_atomic_t& stop) {
+    engine::FrameLoop& loop = engine::FrameLoop::Get();
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!stop && loop.Running()) {
+        if (window_) {
+            const engine::WindowEvents& ev = window_->PumpEvents();
+            if (ev.quitRequested) break;
+            if (ev.pause) loop.Pause();
+            if (ev.resume) loop.Resume();
+            for (const engine::PointerEvent& p : ev.pointer) {
+                switch (p.kind) {
+                    case engine::PointerEvent::Down: engine::Input::PointerDown(p.position); break;
+                    case engine::PointerEvent::Move: engine::Input::PointerMove(p.position); break;
+                    case engine::PointerEvent::Up: engine::Input::PointerUp(p.position); break;
+                }
+            }
+            if (ev.wheel != 0.0f) engine::Input::Wheel(ev.wheelPosition, ev.wheel);
+            for (int key : ev.keys) {
+                if (key == SDLK_F3 && Controller::instance) Controller::instance->IsDebug = !Controller::instance->IsDebug;
+            }
+        }
+        auto now = Clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        if (dt > 0.1f) dt = 0.1f;  // a long stall is not game time
+        loop.Frame(dt);
+        if (window_ && !window_->Suspended()) {
+            DrawFrame();
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+    }
+    return 0;
+}
+
+int GameSession::RunDemo() {
+    engine::DemoOptions demo;
+    demo.headless = options_.headless;
+    return engine::RunDemoWindow(demo);
+}
+
+void GameSession::Shutdown() {
+    engine::FrameLoop::Get().Quit();
+    ClearGameStatics();
+    engine::PrefStore::Close();
+    Analytics::Close();
+    renderer_.reset();
+    window_.reset();
+    engine::Audio::Shutdown();
+    if (lockFd_ >= 0) {
+        ::close(lockFd_);
+        lockFd_ = -1;
+    }
+}

@@ -1,0 +1,143 @@
+#include "core/LoadingPanel.h"
+
+#include <fmt/core.h>
+
+#include "core/AppInfo.h"
+#include "core/EventCenter.h"
+#include "core/LocalData.h"
+#include "core/Model.h"
+#include "core/SingleTon.h"
+#include "core/Tr.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Template.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "platform/AdsBridge.h"
+#include "platform/AdsController.h"
+#include "platform/Analytics.h"
+#include "platform/MorlaSdk.h"
+#include "screens/View.h"
+
+using engine::Node;
+
+namespace {
+Node* Need(Node* root, const char* path) {
+    Node* n = root->Find(path);
+    if (!n) throw engine::TemplateError(std::string("Prefabs/loadingPanel: missing \"") + path + "\"");
+    return n;
+}
+
+void OnClick(Node* node, std::function<void()> action) {
+    auto* button = node->GetComponent<engine::Button>();
+    if (!button) button = node->AddComponent<engine::Button>();
+    button->AddListener(std::move(action));
+}
+
+bool IsChineseSimplified(const std::string& language) { return language == "Chinese"; }
+}  // namespace
+
+LoadingPanel::LoadingPanel(Node* root) : transform(root) {
+    slider = Need(transform, "slider")->GetComponent<engine::Slider>();
+    protocolBtn = Need(transform, "agree/protocolBtn");
+    privacyBtn = Need(transform, "agree/privacyBtn");
+    clickBtn = Need(transform, "agree/clickBtn");
+    rightImage = Need(transform, "agree/clickBtn/right");
+    tipText = Need(transform, "tipText");
+
+    // 1. The advertising provider, once for the whole run.
+    SingleTon<AdsController>::Instance().Init(std::make_unique<AdsBridge>());
+    // 2. The description block is for players reading Chinese only.
+    if (!IsChineseSimplified(Model::RequestedLanguage())) {
+        if (Node* desc = transform->Find("desc")) desc->Destroy();
+    }
+    // 3. The two links and the tick box.
+    OnClick(protocolBtn, [] {
+        if (IAds* ads = SingleTon<AdsController>::Instance().AdsInstance()) ads->JumpToUserAgreementView();
+    });
+    OnClick(privacyBtn, [] {
+        if (IAds* ads = SingleTon<AdsController>::Instance().AdsInstance()) ads->JumpToPrivacyPolicyView();
+    });
+    OnClick(clickBtn, [this] { OnClickAgree(); });
+    // Texts of the links and the tick line.
+    if (auto* t = Need(transform, "agree/label")->GetComponent<engine::Text>()) t->SetText(Tr("我已阅读并同意"));
+    if (auto* t = protocolBtn->GetComponentInChildren<engine::Text>()) t->SetText(Tr("《用户协议》"));
+    if (auto* t = Need(transform, "agree/and")->GetComponent<engine::Text>()) t->SetText(Tr("和"));
+    if (auto* t = privacyBtn->GetComponentInChildren<engine::Text>()) t->SetText(Tr("《隐私政策》"));
+    if (auto* t = tipText->GetComponentInChildren<engine::Text>())
+        t->SetText(Tr("请先阅读并勾选同意《用户协议》和《隐私政策》"));
+    // 4. The version line.
+    if (auto* t = Need(transform, "version")->GetComponent<engine::Text>())
+        t->SetText(fmt::format("v{0}", AppInfo::Version()));
+    // 5. Hear when the game has loaded.
+    EventCenter::AddListener(EventType::LoadingFinish, CallBack<>(this, &LoadingPanel::LoadingFinish));
+    // 6. The entry animation.
+    PlayEntryAnimation();
+}
+
+LoadingPanel::~LoadingPanel() {
+    if (!destroyed_) EventCenter::RemoveListener(EventType::LoadingFinish, CallBack<>(this, &LoadingPanel::LoadingFinish));
+}
+
+void LoadingPanel::PlayEntryAnimation() {
+    Node* left = Need(transform, "buildingLeft");
+    Node* right = Need(transform, "buildingRight");
+    Node* currency = Need(transform, "currency");
+    Node* figure = Need(transform, "figure");
+    Node* logo = Need(transform, "logoRoot/logo");
+    engine::Tweens::AnchorPosX(left, 0.0f, 0.3f).SetEase(engine::Ease::Linear);
+    engine::Tweens::AnchorPosX(right, 0.0f, 0.3f).SetEase(engine::Ease::Linear).OnComplete([this, currency, figure, logo] {
+        engine::Tweens::AnchorPosY(currency, -150.0f, 0.3f).SetEase(engine::Ease::Linear);
+        engine::Tweens::AnchorPosY(figure, -255.0f, 0.4f).SetEase(engine::Ease::Linear);
+        engine::Tweens::AnchorPosY(logo, 0.0f, 0.4f)
+            .SetDelay(0.2f)
+            .SetEase(engine::Ease::OutBack)
+            .OnComplete([this] { animEnd = true; });
+    });
+}
+
+void LoadingPanel::Start() {
+    userAgree = LocalData::GetBool("UserAgreeProtocol");
+    tipText->SetActive(false);
+    rightImage->SetActive(userAgree);
+    Analytics::TrackInstall();
+    MorlaSdk::onStart();
+}
+
+void LoadingPanel::LoadingFinish() { loadingSuccess = true; }
+
+void LoadingPanel::OnClickAgree() {
+    userAgree = !userAgree;
+    tipText->SetActive(!userAgree);
+    rightImage->SetActive(userAgree);
+    LocalData::SetBool("UserAgreeProtocol", userAgree);
+}
+
+bool LoadingPanel::Update(float dt) {
+    if (destroyed_) return true;
+    // Drawn above every screen.
+    if (!transform->IsLastSibling()) transform->SetAsLastSibling();
+    if (!userAgree) return false;
+    if (slider->value() >= 1.0f && animEnd) {
+        OnDestroy();
+        transform->Destroy();
+        return true;
+    }
+    if (loadingSuccess || slider->value() < 0.9f) slider->SetValue(slider->value() + dt * 0.9f);
+    return false;
+}
+
+void LoadingPanel::OnDestroy() {
+    destroyed_ = true;
+    EventCenter::RemoveListener(EventType::LoadingFinish, CallBack<>(this, &LoadingPanel::LoadingFinish));
+    const int guideMaxStep = std::stoi(Model::instance->globalDic.at("guideMaxStep").param1);
+    const int cutscenes = LocalData::GetInt("cutscenesIndex");
+    if (LocalData::GetInt("guide") < guideMaxStep && cutscenes > 0) {
+        if (View::instance) View::instance->InsGuidePanel();
+    }
+    // The intro comic of a first run; its screen ships with the tutorial.
+    if (cutscenes == 0 && engine::Resources::Exists("Prefabs/NX/cutscenesPanpel") && View::instance)
+        engine::Templates::Instantiate("Prefabs/NX/cutscenesPanpel", View::instance->transform);
+}
