@@ -27,7 +27,8 @@ public:
     static Tool* instance;
 
     // Runs the action once after that many seconds of game time. An owner stops it when destroyed.
-    engine::RoutineHandle Timerdown(float seconds, std::function<void()> action, engine::Node* owner = nullptr);
+    engine::RoutineHandle Timerdown(float seconds, std::function<void()> action,
+                                    engine::Node* owner = nullptr);
 
     // Ticks down once per tick, showing format filled with the time left as "HH:MM:SS" (an empty
     // format shows the clock alone); once at zero, runs the action one tick later. Each step is a
@@ -68,10 +69,4 @@ public:
     static engine::Vec2 Rotate90(engine::Vec2 p);
     // Digits after the decimal point in the value's shortest text.
     static int FloatDigits(float value);
-
-private:
-    void Fly(const std::vector<engine::Node*>& objects, engine::Node* target, float seconds, bool curved,
-             std::function<void()> action);
-    void CountdownStep(engine::Node* host, int seconds, engine::Text* text, const std::string& format,
-                       engine::RoutineHandle* handle, std::function<void()> action, float tick);
 };
