@@ -883,7 +883,32 @@ FIXED = [
     ("跳过", "Skip"),
     ("获得奖励", "Your Reward"),
     ("恭喜你完成新手教学   你将来必定是个商业奇才。", "You finished the tutorial!   You're sure to be a business genius."),
+    # Texts of the loading screen's agreement line.
+    ("我已阅读并同意", "I have read and agree to the "),
+    ("《用户协议》", "User Agreement"),
+    ("和", " and the "),
+    ("《隐私政策》", "Privacy Policy"),
+    ("请先阅读并勾选同意《用户协议》和《隐私政策》", "Please read and accept the User Agreement and the Privacy Policy first"),
 ]
+
+
+def untranslated_in_code():
+    """Chinese texts passed to Tr("...") in the game's sources that the English table lacks."""
+    import re
+    known = {zh for zh, _ in FIXED}
+    missing = set()
+    pattern = re.compile(r'Tr\("((?:[^"\\]|\\.)*)"\)')
+    for folder in ("core", "screens", "economy", "street", "progression", "activities", "tutorial", "platform"):
+        for base, _, files in os.walk(os.path.join(ROOT, folder)):
+            for name in files:
+                if not name.endswith((".cpp", ".h")):
+                    continue
+                with open(os.path.join(base, name), encoding="utf-8", errors="replace") as f:
+                    for m in pattern.finditer(f.read()):
+                        key = m.group(1).encode("utf-8").decode("unicode_escape").encode("latin-1").decode("utf-8")
+                        if key not in known and re.search("[\u4e00-\u9fff]", key):
+                            missing.add(key)
+    return sorted(missing)
 
 
 def fixed_rows():
@@ -929,6 +954,8 @@ def main():
     write("language_English", [{"id": k, "note": EN[k]} for k in sorted(EN)])
     write("fixedText_English", fixed_rows())
     print("wrote %d tables, %d texts, %d fixed texts" % (len(tables) + 3, len(ZH), len(FIXED)))
+    for key in untranslated_in_code():
+        print("no English for Tr(%r)" % key)
 
 
 if __name__ == "__main__":
