@@ -39,8 +39,12 @@ float ToFloat(const json& v, const char* field) {
     return v.get<float>();
 }
 
-int Int(const json& j, const char* field) { return ToInt(Field(j, field), field); }
-float Float(const json& j, const char* field) { return ToFloat(Field(j, field), field); }
+int Int(const json& j, const char* field) {
+    return ToInt(Field(j, field), field);
+}
+float Float(const json& j, const char* field) {
+    return ToFloat(Field(j, field), field);
+}
 
 std::string String(const json& j, const char* field) {
     const json& v = Field(j, field);
@@ -116,7 +120,9 @@ bool ParseFloat(const std::string& text, float& out) {
 
 }  // namespace
 
-Language Language::FromJson(const json& j) { return {Int(j, "id"), String(j, "note")}; }
+Language Language::FromJson(const json& j) {
+    return {Int(j, "id"), String(j, "note")};
+}
 
 Global Global::FromJson(const json& j) {
     Global g;
@@ -134,13 +140,15 @@ Global Global::FromJson(const json& j) {
 
 int Global::AsInt() const {
     int value = 0;
-    if (!ParseInt(param1, value)) throw DataTableError("global " + key + ": \"" + param1 + "\" is not an integer");
+    if (!ParseInt(param1, value))
+        throw DataTableError("global " + key + ": \"" + param1 + "\" is not an integer");
     return value;
 }
 
 float Global::AsFloat() const {
     float value = 0;
-    if (!ParseFloat(param1, value)) throw DataTableError("global " + key + ": \"" + param1 + "\" is not a number");
+    if (!ParseFloat(param1, value))
+        throw DataTableError("global " + key + ": \"" + param1 + "\" is not a number");
     return value;
 }
 
@@ -160,7 +168,8 @@ std::vector<int> Global::AsIntList() const {
     std::vector<int> out;
     for (const std::string& part : Split()) {
         int value = 0;
-        if (!ParseInt(part, value)) throw DataTableError("global " + key + ": \"" + param1 + "\" is not a list of integers");
+        if (!ParseInt(part, value))
+            throw DataTableError("global " + key + ": \"" + param1 + "\" is not a list of integers");
         out.push_back(value);
     }
     return out;
@@ -170,7 +179,8 @@ std::vector<float> Global::AsFloatList() const {
     std::vector<float> out;
     for (const std::string& part : Split()) {
         float value = 0;
-        if (!ParseFloat(part, value)) throw DataTableError("global " + key + ": \"" + param1 + "\" is not a list of numbers");
+        if (!ParseFloat(part, value))
+            throw DataTableError("global " + key + ": \"" + param1 + "\" is not a list of numbers");
         out.push_back(value);
     }
     return out;
@@ -196,7 +206,8 @@ ItemLv ItemLv::FromJson(const json& j) {
     r.initialSpeed = Int(j, "initialSpeed");
     if (auto it = j.find("hongbao"); it != j.end() && !it->is_null()) {
         r.hongbao = FloatArray(*it, "hongbao");
-        if (!r.hongbao.empty() && r.hongbao.size() != 2) Fail("hongbao", "a big number is [mantissa, exponent]");
+        if (!r.hongbao.empty() && r.hongbao.size() != 2)
+            Fail("hongbao", "a big number is [mantissa, exponent]");
     }
     if (r.levelUp <= 1) Fail("levelUp", "prices must grow (above 1)");
     if (r.initialSpeed <= 0) Fail("initialSpeed", "a cycle lasts at least one second");
@@ -268,7 +279,9 @@ Billboard Billboard::FromJson(const json& j) {
     return r;
 }
 
-Item Item::FromJson(const json& j) { return {Int(j, "id"), Int(j, "name"), String(j, "pic")}; }
+Item Item::FromJson(const json& j) {
+    return {Int(j, "id"), Int(j, "name"), String(j, "pic")};
+}
 
 Street Street::FromJson(const json& j) {
     Street r;
@@ -281,7 +294,8 @@ Street Street::FromJson(const json& j) {
     r.coldDown = Int(j, "coldDown");
     const size_t levels = r.name.size();
     if (levels == 0) Fail("name", "a building has at least one level");
-    if (r.pic.size() != levels || r.cost.size() != levels || r.count.size() != levels || r.award.size() != levels)
+    if (r.pic.size() != levels || r.cost.size() != levels || r.count.size() != levels ||
+        r.award.size() != levels)
         Fail("name", "name, pic, cost, count and award need one entry per level");
     for (int c : r.cost)
         if (c <= 0) Fail("cost", "every level needs at least one brick");
@@ -332,7 +346,9 @@ Title Title::FromJson(const json& j) {
     return r;
 }
 
-Name Name::FromJson(const json& j) { return {Int(j, "id"), String(j, "name1"), String(j, "name2")}; }
+Name Name::FromJson(const json& j) {
+    return {Int(j, "id"), String(j, "name1"), String(j, "name2")};
+}
 
 RandomReward RandomReward::FromJson(const json& j) {
     RandomReward r;
@@ -366,7 +382,8 @@ DailyTask DailyTask::FromJson(const json& j) {
     r.id = Int(j, "id");
     r.desc = Int(j, "desc");
     r.parm = IntArray(j, "parm");
-    if (r.parm.size() != 2 || r.parm[0] > r.parm[1]) Fail("parm", "a goal range is [low, high) with low <= high");
+    if (r.parm.size() != 2 || r.parm[0] > r.parm[1])
+        Fail("parm", "a goal range is [low, high) with low <= high");
     r.awardMoney = Int(j, "awardMoney");
     r.awardBrick = Int(j, "awardBrick");
     r.pic = String(j, "pic");
@@ -395,7 +412,9 @@ TradeWar TradeWar::FromJson(const json& j) {
     return r;
 }
 
-ECRandomName ECRandomName::FromJson(const json& j) { return {Int(j, "id"), String(j, "name")}; }
+ECRandomName ECRandomName::FromJson(const json& j) {
+    return {Int(j, "id"), String(j, "name")};
+}
 
 ECReward ECReward::FromJson(const json& j) {
     ECReward r;
@@ -422,8 +441,8 @@ void ForEachRecord(const std::string& resourceName, const std::function<void(con
         try {
             record(line.value);
         } catch (const std::exception& e) {
-            throw DataTableError("data table " + resourceName + " line " + std::to_string(line.lineNumber) + ": " +
-                                 e.what());
+            throw DataTableError("data table " + resourceName + " line " + std::to_string(line.lineNumber) +
+                                 ": " + e.what());
         }
     }
 }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "core/BigNum.h"
 
@@ -26,10 +25,10 @@ struct Global {
     std::string param1;
     static Global FromJson(const nlohmann::json& j);
 
-    int AsInt() const;                     // throws when param1 is not an integer
-    float AsFloat() const;                 // throws when param1 is not a number
+    int AsInt() const;                       // throws when param1 is not an integer
+    float AsFloat() const;                   // throws when param1 is not a number
     std::vector<std::string> Split() const;  // param1 split at '#'
-    std::vector<int> AsIntList() const;    // every part an integer, else throws
+    std::vector<int> AsIntList() const;      // every part an integer, else throws
     std::vector<float> AsFloatList() const;
 };
 
@@ -39,13 +38,13 @@ Conversion ConversionFromJson(const nlohmann::json& j);
 // One company.
 struct ItemLv {
     int id = 0;
-    int name = 0;          // text id
-    std::string head;      // sprite
-    std::string backdrop;  // template under "Prefabs/ProfitBg/"
-    Big unlock{0, 0};      // price of the first level
-    float levelUp = 1;     // price growth per level
-    Big outputUp{0, 0};    // output per level per cycle
-    int initialSpeed = 1;  // cycle length in seconds at speed factor 1
+    int name = 0;                // text id
+    std::string head;            // sprite
+    std::string backdrop;        // template under "Prefabs/ProfitBg/"
+    Big unlock{0, 0};            // price of the first level
+    float levelUp = 1;           // price growth per level
+    Big outputUp{0, 0};          // output per level per cycle
+    int initialSpeed = 1;        // cycle length in seconds at speed factor 1
     std::vector<float> hongbao;  // optional: red-envelope gift [mantissa, exponent]; empty = none
     static ItemLv FromJson(const nlohmann::json& j);
 };
@@ -171,7 +170,7 @@ struct RandomReward {
 // One rich goal.
 struct FinalAim {
     int id = 0;
-    int type = 0;  // 0..6
+    int type = 0;                                         // 0..6
     int goalTitle = 0, goal = 0, desc = 0, goalDesc = 0;  // text ids
     Big number{0, 0};
     int awardType = 0;

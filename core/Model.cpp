@@ -23,7 +23,9 @@ std::string& LanguageOverrideStorage() {
     return name;
 }
 
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 
 // Tables keyed by the record's id; a duplicate id is a broken table.
 template <class Record>
@@ -55,7 +57,8 @@ void Model::LoadData() {
     language = ResolveLanguage(RequestedLanguage());
     ForEachRecord("Data/language_" + language, [&](const nlohmann::json& j) {
         Language l = Language::FromJson(j);
-        if (!lanDic.emplace(l.id, std::move(l.note)).second) throw DataTableError("duplicate id " + std::to_string(l.id));
+        if (!lanDic.emplace(l.id, std::move(l.note)).second)
+            throw DataTableError("duplicate id " + std::to_string(l.id));
     });
     TrUseLanguage(language);
 
@@ -70,7 +73,8 @@ void Model::LoadData() {
     ForEachRecord("Data/count", [&](const nlohmann::json& j) {
         Conversion c = ConversionFromJson(j);
         const int parm = c.parm;
-        if (!conversionDic.emplace(parm, std::move(c)).second) throw DataTableError("duplicate parm " + std::to_string(parm));
+        if (!conversionDic.emplace(parm, std::move(c)).second)
+            throw DataTableError("duplicate parm " + std::to_string(parm));
     });
 
     // 4. Companies.
@@ -104,7 +108,8 @@ void Model::LoadData() {
     // 8. Sprite names (the pictures themselves load when shown).
     namespace fs = std::filesystem;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(fs::path(engine::Resources::Root()) / "assets" / "Sprite", ec)) {
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(engine::Resources::Root()) / "assets" / "Sprite", ec)) {
         const fs::path& p = entry.path();
         if (!entry.is_regular_file() || (p.extension() != ".svg" && p.extension() != ".png")) continue;
         const std::string name = p.stem().string();
@@ -262,7 +267,9 @@ void Model::InitDataWrite() {
     LocalData::SetInt("recruitmentBuff", 0);
 }
 
-int Model::GetNowTime() { return static_cast<int>(engine::DeviceClock::NowUnix()); }
+int Model::GetNowTime() {
+    return static_cast<int>(engine::DeviceClock::NowUnix());
+}
 
 const Global& Model::GetGlobal(const std::string& key) const {
     auto it = globalDic.find(key);
@@ -272,19 +279,25 @@ const Global& Model::GetGlobal(const std::string& key) const {
 
 const std::string& Model::GetText(int id) const {
     auto it = lanDic.find(id);
-    if (it == lanDic.end()) throw std::out_of_range("no text " + std::to_string(id) + " in language " + language);
+    if (it == lanDic.end())
+        throw std::out_of_range("no text " + std::to_string(id) + " in language " + language);
     return it->second;
 }
 
-void Model::SetLanguageOverride(const std::string& name) { LanguageOverrideStorage() = name; }
-const std::string& Model::LanguageOverride() { return LanguageOverrideStorage(); }
+void Model::SetLanguageOverride(const std::string& name) {
+    LanguageOverrideStorage() = name;
+}
+const std::string& Model::LanguageOverride() {
+    return LanguageOverrideStorage();
+}
 
 std::string Model::LanguageFromLocale(const std::string& locale) {
     // "zh_CN.UTF-8@variant" -> "zh_CN"; "zh-TW" is accepted too.
     std::string code = locale.substr(0, locale.find_first_of(".@"));
     for (char& c : code)
         if (c == '-') c = '_';
-    if (code == "zh_TW" || code == "zh_HK" || code == "zh_MO" || StartsWith(code, "zh_Hant")) return "ChineseTraditional";
+    if (code == "zh_TW" || code == "zh_HK" || code == "zh_MO" || StartsWith(code, "zh_Hant"))
+        return "ChineseTraditional";
     if (code == "zh" || StartsWith(code, "zh_")) return "Chinese";
     return "English";
 }
@@ -312,6 +325,7 @@ std::string Model::ResolveLanguage(const std::string& requested) {
     for (char c : requested)
         if (!std::isalnum(static_cast<unsigned char>(c))) plain = false;
     if (plain && engine::Resources::Exists("Data/language_" + requested)) return requested;
-    if (requested == "ChineseTraditional" && engine::Resources::Exists("Data/language_Chinese")) return "Chinese";
+    if (requested == "ChineseTraditional" && engine::Resources::Exists("Data/language_Chinese"))
+        return "Chinese";
     return "English";
 }

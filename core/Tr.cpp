@@ -34,7 +34,9 @@ void TrUseLanguage(const std::string& language) {
     });
 }
 
-const std::string& TrLanguage() { return Texts().language; }
+const std::string& TrLanguage() {
+    return Texts().language;
+}
 
 const std::string& Tr(const std::string& chinese) {
     FixedTexts& texts = Texts();

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cmath>
@@ -97,8 +96,9 @@ TEST_F(ModelTest, LoadsEveryTableIntoItsMap) {
     EXPECT_EQ(model.tradeWarDic.size(), 10u);
     EXPECT_EQ(model.expressDic.size(), 10u);
     EXPECT_FALSE(model.recruitmentDic.empty() || model.titleDic.empty() || model.nameDic.empty() ||
-                 model.randomRewardDic.empty() || model.finalAimDic.empty() || model.ECRandomNameDic.empty() ||
-                 model.ECRewardDic.empty() || model.itemDic.empty() || model.globalDic.empty());
+                 model.randomRewardDic.empty() || model.finalAimDic.empty() ||
+                 model.ECRandomNameDic.empty() || model.ECRewardDic.empty() || model.itemDic.empty() ||
+                 model.globalDic.empty());
     // Sprite names by file stem; the pictures themselves are not read.
     EXPECT_EQ(model.spriteDic.at("head_0"), "Sprite/head_0");
     EXPECT_EQ(model.spriteDic.size(), 1u);
@@ -115,7 +115,8 @@ TEST_F(ModelTest, TargetLaddersCollectPresentCampsInFileOrder) {
           "]\n");
     Model model(nullptr);
     ASSERT_EQ(model.targetDic.size(), 11u);
-    EXPECT_EQ(model.targetDic.at(0), (std::vector<std::vector<int>>{{10, 0, 1, 2}, {20, 0, 2, 2}, {30, 0, 1, 2}}));
+    EXPECT_EQ(model.targetDic.at(0),
+              (std::vector<std::vector<int>>{{10, 0, 1, 2}, {20, 0, 2, 2}, {30, 0, 1, 2}}));
     EXPECT_EQ(model.targetDic.at(3), (std::vector<std::vector<int>>{{7, 3, 1, 2}}));
     EXPECT_EQ(model.targetDic.at(10), (std::vector<std::vector<int>>{{5, 0, 1, 3}}));
     EXPECT_TRUE(model.targetDic.at(5).empty());
@@ -128,16 +129,19 @@ TEST_F(ModelTest, BrokenTableStopsLoadingNamingTableAndLine) {
         const char* text;
         const char* expect;  // also in the message
     } cases[] = {
-        {"invest", 3, "{\"id\":1,,}", "Data/invest line 3"},                             // not JSON
-        {"upgrade", 2, "{\"id\":0,\"name\":10001}", "Data/upgrade line 2"},              // fields missing
-        {"upgrade", 2, "{\"id\":0,\"name\":10001,\"head\":\"h\",\"backdrop\":\"b\",\"unlock\":[1],"
-                       "\"levelUp\":1.1,\"outputUp\":[1,0],\"initialSpeed\":1}",
-         "unlock"},                                                                       // big number of one float
-        {"street", 4, "{\"id\":2,\"name\":\"x\",\"pic\":[],\"cost\":[],\"count\":[],\"award\":[],\"coldDown\":1}",
-         "Data/street line 4"},                                                           // wrong kind
-        {"dailyTask", 2, "{\"id\":1,\"desc\":19002,\"parm\":[20,40],\"awardMoney\":10,\"awardBrick\":1,"
-                         "\"pic\":\"task_levelup\",\"type\":2005,\"compId\":10}",
-         "duplicate id 1"},                                                               // the id of line 3 again
+        {"invest", 3, "{\"id\":1,,}", "Data/invest line 3"},                 // not JSON
+        {"upgrade", 2, "{\"id\":0,\"name\":10001}", "Data/upgrade line 2"},  // fields missing
+        {"upgrade", 2,
+         "{\"id\":0,\"name\":10001,\"head\":\"h\",\"backdrop\":\"b\",\"unlock\":[1],"
+         "\"levelUp\":1.1,\"outputUp\":[1,0],\"initialSpeed\":1}",
+         "unlock"},  // big number of one float
+        {"street", 4,
+         "{\"id\":2,\"name\":\"x\",\"pic\":[],\"cost\":[],\"count\":[],\"award\":[],\"coldDown\":1}",
+         "Data/street line 4"},  // wrong kind
+        {"dailyTask", 2,
+         "{\"id\":1,\"desc\":19002,\"parm\":[20,40],\"awardMoney\":10,\"awardBrick\":1,"
+         "\"pic\":\"task_levelup\",\"type\":2005,\"compId\":10}",
+         "duplicate id 1"},  // the id of line 3 again
         {"global", 2, "{\"key\":\"battleLifeMax\",\"param1\":\"5\"}", "duplicate key battleLifeMax"},
         {"title", 2, "{\"id\":0,\"name\":17001,\"level\":1.5,\"income\":[0,0]}", "level"},  // not an integer
     };
@@ -162,50 +166,112 @@ TEST_F(ModelTest, FirstRunWritesTheCatalogueStartValues) {
     engine::DeviceClock::Fix(engine::DeviceClock::FromLocal({2026, 12, 23, 9, 5, 7}));
     Model model(nullptr);
     const std::string now = "2026/12/23 9:05:07";
-    const std::string yearAhead = DateText::FormatEpochSeconds(engine::DeviceClock::LocalEpochSeconds() + 365 * 86400.0);
+    const std::string yearAhead =
+        DateText::FormatEpochSeconds(engine::DeviceClock::LocalEpochSeconds() + 365 * 86400.0);
     const std::vector<int> thirty(30, 0);
     const int rivals = static_cast<int>(model.billboardDic.size());
     const Big partyGold{std::stof(model.GetGlobal("cashForParty1").Split()[0]),
                         std::stof(model.GetGlobal("cashForParty1").Split()[1])};
     const std::vector<std::pair<std::string, Expected>> cases = {
-        {"UserAgreeProtocol", true}, {"offlineTime", now}, {"nowDay", 23}, {"cutscenesIndex", 0}, {"guide", 1},
-        {"NewBieReward", false}, {"bgm", true}, {"sound", true}, {"vibrate", true},
-        {"gold", std::vector<float>{100, 0}}, {"totalGold", std::vector<float>{100, 0}}, {"money", 0},
+        {"UserAgreeProtocol", true},
+        {"offlineTime", now},
+        {"nowDay", 23},
+        {"cutscenesIndex", 0},
+        {"guide", 1},
+        {"NewBieReward", false},
+        {"bgm", true},
+        {"sound", true},
+        {"vibrate", true},
+        {"gold", std::vector<float>{100, 0}},
+        {"totalGold", std::vector<float>{100, 0}},
+        {"money", 0},
         {"dailyMoney", std::string("0001/1/1")},
-        {"profitItemLv_0", 0}, {"profitItemLv_9", 0}, {"profitItemExtraProduct_9", std::vector<float>{1, 0}},
-        {"profitItemExtraProductAccel_9", 1.0f}, {"profitItemUpLvCost_9", std::vector<float>{0, 0}},
-        {"investProduct_9", std::vector<float>{1, 0}}, {"investDiscount_9", std::vector<float>{0, 0}},
-        {"doubleIncomeTime", 0.0f}, {"hourIncomeCoolingTime", 0.0f}, {"AdFlyBox", false}, {"flyBoxTime", 120},
-        {"AdFlyBoxCount", 3}, {"FlyBoxCount", 2}, {"FinalAimIndex", 0},
-        {"brick", 0}, {"streetLv", 1}, {"streetPeople", 0}, {"selectedBuildID", 0}, {"build_0_lv", -1},
-        {"build_11_lv", -1}, {"build_11_cost", 0}, {"build_11_time", std::string("0001/1/1 0:00:00")},
-        {"getMoney_build", 1}, {"getBrick_build", 2}, {"nextMoneyShow", std::string("0001/1/1 0:00:00")},
+        {"profitItemLv_0", 0},
+        {"profitItemLv_9", 0},
+        {"profitItemExtraProduct_9", std::vector<float>{1, 0}},
+        {"profitItemExtraProductAccel_9", 1.0f},
+        {"profitItemUpLvCost_9", std::vector<float>{0, 0}},
+        {"investProduct_9", std::vector<float>{1, 0}},
+        {"investDiscount_9", std::vector<float>{0, 0}},
+        {"doubleIncomeTime", 0.0f},
+        {"hourIncomeCoolingTime", 0.0f},
+        {"AdFlyBox", false},
+        {"flyBoxTime", 120},
+        {"AdFlyBoxCount", 3},
+        {"FlyBoxCount", 2},
+        {"FinalAimIndex", 0},
+        {"brick", 0},
+        {"streetLv", 1},
+        {"streetPeople", 0},
+        {"selectedBuildID", 0},
+        {"build_0_lv", -1},
+        {"build_11_lv", -1},
+        {"build_11_cost", 0},
+        {"build_11_time", std::string("0001/1/1 0:00:00")},
+        {"getMoney_build", 1},
+        {"getBrick_build", 2},
+        {"nextMoneyShow", std::string("0001/1/1 0:00:00")},
         {"nextBrickShow", std::string("0001/1/1 0:00:00")},
         {"invest_" + std::to_string(model.investArr.back().id), false},
-        {"target_0_0", false}, {"target_10_" + std::to_string(model.targetDic.at(10).size() - 1), false},
-        {"finishTargets", 0}, {"titleLevel", 1},
+        {"target_0_0", false},
+        {"target_10_" + std::to_string(model.targetDic.at(10).size() - 1), false},
+        {"finishTargets", 0},
+        {"titleLevel", 1},
         {"rank_0", BigNum::ToArray(model.billboardDic.at(0).assets)},
-        {"rank_19", BigNum::ToArray(model.billboardDic.at(19).assets)}, {"buyCompany_19", 0},
-        {"playerRank", rivals + 1}, {"playerBestRank", rivals + 1}, {"playerName", std::string()},
-        {"playerHead", std::string("avatar_man")}, {"gender", 1}, {"ads", 0},
-        {"dailyTaskId_11", 0}, {"dailyTaskMolecule_11", 0}, {"dailyTaskDenominator_11", 1},
-        {"dailyTaskComplete_11", false}, {"isInitDailyTask", false}, {"noonSignIn", false}, {"nightSignIn", false},
-        {"honor", std::vector<float>{0, 0}}, {"partyCount", 0}, {"partyTime", now},
-        {"partyAdAccelTime", std::string("0001/1/1")}, {"partyGold", BigNum::ToArray(partyGold)},
-        {"partyTotalRate", std::vector<float>{1, 0}}, {"investmentGold", std::vector<float>{0, 0}},
-        {"isFirstTradeWar", true}, {"tradeWarHeart", model.GetGlobal("battleLifeMax").AsInt()},
-        {"tradeWarInit", false}, {"tradeWarShowEnemyId", std::vector<int>{0}},
-        {"tradeWarShowProjectId", std::vector<int>{0}}, {"tradeWarAdCount", 0}, {"tradeWarChooseEnemyId", 0},
-        {"tradeWarChooseProjectId", 0}, {"tradeWarChooseIndex", 0}, {"tradeWarChooseProjectBranch", 0},
-        {"tradeWarRestoreTime", 1200}, {"tradeWarPKBegin", false}, {"tradeWarPKRemainingTime", 179},
-        {"tradeWarPKOver", false}, {"tradeWarResultArray", std::vector<float>{0, 0, 0}},
-        {"profitabilityArray", std::vector<float>{0}}, {"profitabilityKindArray", std::vector<int>{0}},
-        {"ECompetitionHasSignUp", false}, {"ECompetitionHasBegin", false}, {"ECompetitionHasOver", false},
-        {"ECompetitionRankInit", false}, {"ECompetitionHasSignUpTime", yearAhead},
-        {"ECompetitionBeginTime", yearAhead}, {"ECompetitionOverTime", yearAhead},
-        {"ECompetitionNameArray", thirty}, {"ECompetitionLevelArray", thirty}, {"ECompetitionRunCount", 0},
-        {"ECompetitionPlayerRank", 26}, {"expressDataArray", std::vector<int>(model.expressDic.size(), 0)},
-        {"openExpressCount", 0}, {"recruitmentPeople", 0}, {"recruitmentBuff", 0},
+        {"rank_19", BigNum::ToArray(model.billboardDic.at(19).assets)},
+        {"buyCompany_19", 0},
+        {"playerRank", rivals + 1},
+        {"playerBestRank", rivals + 1},
+        {"playerName", std::string()},
+        {"playerHead", std::string("avatar_man")},
+        {"gender", 1},
+        {"ads", 0},
+        {"dailyTaskId_11", 0},
+        {"dailyTaskMolecule_11", 0},
+        {"dailyTaskDenominator_11", 1},
+        {"dailyTaskComplete_11", false},
+        {"isInitDailyTask", false},
+        {"noonSignIn", false},
+        {"nightSignIn", false},
+        {"honor", std::vector<float>{0, 0}},
+        {"partyCount", 0},
+        {"partyTime", now},
+        {"partyAdAccelTime", std::string("0001/1/1")},
+        {"partyGold", BigNum::ToArray(partyGold)},
+        {"partyTotalRate", std::vector<float>{1, 0}},
+        {"investmentGold", std::vector<float>{0, 0}},
+        {"isFirstTradeWar", true},
+        {"tradeWarHeart", model.GetGlobal("battleLifeMax").AsInt()},
+        {"tradeWarInit", false},
+        {"tradeWarShowEnemyId", std::vector<int>{0}},
+        {"tradeWarShowProjectId", std::vector<int>{0}},
+        {"tradeWarAdCount", 0},
+        {"tradeWarChooseEnemyId", 0},
+        {"tradeWarChooseProjectId", 0},
+        {"tradeWarChooseIndex", 0},
+        {"tradeWarChooseProjectBranch", 0},
+        {"tradeWarRestoreTime", 1200},
+        {"tradeWarPKBegin", false},
+        {"tradeWarPKRemainingTime", 179},
+        {"tradeWarPKOver", false},
+        {"tradeWarResultArray", std::vector<float>{0, 0, 0}},
+        {"profitabilityArray", std::vector<float>{0}},
+        {"profitabilityKindArray", std::vector<int>{0}},
+        {"ECompetitionHasSignUp", false},
+        {"ECompetitionHasBegin", false},
+        {"ECompetitionHasOver", false},
+        {"ECompetitionRankInit", false},
+        {"ECompetitionHasSignUpTime", yearAhead},
+        {"ECompetitionBeginTime", yearAhead},
+        {"ECompetitionOverTime", yearAhead},
+        {"ECompetitionNameArray", thirty},
+        {"ECompetitionLevelArray", thirty},
+        {"ECompetitionRunCount", 0},
+        {"ECompetitionPlayerRank", 26},
+        {"expressDataArray", std::vector<int>(model.expressDic.size(), 0)},
+        {"openExpressCount", 0},
+        {"recruitmentPeople", 0},
+        {"recruitmentBuff", 0},
     };
     for (const auto& [key, want] : cases) {
         SCOPED_TRACE(key);
@@ -265,17 +331,27 @@ TEST_F(ModelTest, LanguageFromLocaleOverrideAndFallback) {
         const char* locale;
         const char* language;
     } locales[] = {
-        {"zh_CN.UTF-8", "Chinese"}, {"zh_SG", "Chinese"},  {"zh_TW.UTF-8", "ChineseTraditional"},
-        {"zh_HK", "ChineseTraditional"}, {"zh-TW", "ChineseTraditional"}, {"en_US.UTF-8", "English"},
-        {"fr_FR", "English"},       {"C", "English"},      {"", "English"},
+        {"zh_CN.UTF-8", "Chinese"},
+        {"zh_SG", "Chinese"},
+        {"zh_TW.UTF-8", "ChineseTraditional"},
+        {"zh_HK", "ChineseTraditional"},
+        {"zh-TW", "ChineseTraditional"},
+        {"en_US.UTF-8", "English"},
+        {"fr_FR", "English"},
+        {"C", "English"},
+        {"", "English"},
     };
-    for (const LocaleCase& c : locales) EXPECT_EQ(Model::LanguageFromLocale(c.locale), c.language) << c.locale;
+    for (const LocaleCase& c : locales)
+        EXPECT_EQ(Model::LanguageFromLocale(c.locale), c.language) << c.locale;
 
     struct OverrideCase {
         const char* asked;
         const char* requested;
-    } overrides[] = {{"English", "English"}, {"Chinese", "Chinese"}, {"ChineseSimplified", "Chinese"},
-                     {"zh_TW", "ChineseTraditional"}, {"ChineseTraditional", "ChineseTraditional"}};
+    } overrides[] = {{"English", "English"},
+                     {"Chinese", "Chinese"},
+                     {"ChineseSimplified", "Chinese"},
+                     {"zh_TW", "ChineseTraditional"},
+                     {"ChineseTraditional", "ChineseTraditional"}};
     for (const OverrideCase& c : overrides) {
         Model::SetLanguageOverride(c.asked);
         EXPECT_EQ(Model::RequestedLanguage(), c.requested) << c.asked;
@@ -285,9 +361,10 @@ TEST_F(ModelTest, LanguageFromLocaleOverrideAndFallback) {
     struct ResolveCase {
         const char* requested;
         const char* table;
-    } fallbacks[] = {{"Chinese", "Chinese"}, {"English", "English"}, {"ChineseTraditional", "Chinese"},
-                     {"French", "English"}, {"../global", "English"}, {"", "English"}};
-    for (const ResolveCase& c : fallbacks) EXPECT_EQ(Model::ResolveLanguage(c.requested), c.table) << c.requested;
+    } fallbacks[] = {{"Chinese", "Chinese"}, {"English", "English"},   {"ChineseTraditional", "Chinese"},
+                     {"French", "English"},  {"../global", "English"}, {"", "English"}};
+    for (const ResolveCase& c : fallbacks)
+        EXPECT_EQ(Model::ResolveLanguage(c.requested), c.table) << c.requested;
     // A language with its own table is read as it is.
     fs::copy_file(dir_ / "data" / "language_Chinese.txt", dir_ / "data" / "language_ChineseTraditional.txt");
     EXPECT_EQ(Model::ResolveLanguage("ChineseTraditional"), "ChineseTraditional");

@@ -19,7 +19,9 @@
 
 namespace {
 
-double Value(const Big& b) { return b[0] * std::pow(1000.0, b[1]); }
+double Value(const Big& b) {
+    return b[0] * std::pow(1000.0, b[1]);
+}
 
 std::map<int, std::string> ReadLanguage(const std::string& language) {
     std::map<int, std::string> texts;
@@ -65,7 +67,9 @@ protected:
 
     // Collects a text id for the both-languages check, with where it came from.
     void Text(int id, const std::string& where) { texts_.emplace_back(id, where); }
-    void Sprite(const std::string& name, const std::string& where) { sprites_.emplace_back("Sprite/" + name, where); }
+    void Sprite(const std::string& name, const std::string& where) {
+        sprites_.emplace_back("Sprite/" + name, where);
+    }
     void Dynamic(const std::string& name, const std::string& where) {
         sprites_.emplace_back("SpriteDynamic/" + name, where);
     }
@@ -155,8 +159,8 @@ void TablesTest::CollectAll() {
         const std::vector<int> range = m.GetGlobal(key).AsIntList();
         for (int id = range[0]; id < range[1]; ++id) Text(id, key);
     }
-    for (const char* s : {"avatar_man", "avatar_woman", "gold", "money", "brick", "medal_0", "medal_1", "medal_2",
-                          "moneyAnim", "brickAnim", "goldAnim"})
+    for (const char* s : {"avatar_man", "avatar_woman", "gold", "money", "brick", "medal_0", "medal_1",
+                          "medal_2", "moneyAnim", "brickAnim", "goldAnim"})
         Sprite(s, "named by the screens");
 }
 
@@ -181,7 +185,8 @@ TEST_F(TablesTest, IdsAreWhatTheScreensIndexBy) {
     EXPECT_EQ(Keys(m.itemDic), Range(0, static_cast<int>(m.itemDic.size())));
     EXPECT_GE(m.itemDic.size(), 3u);  // items 1 and 2 are the money and brick icons
     std::set<int> investIds;
-    for (const Invest& r : m.investArr) EXPECT_TRUE(investIds.insert(r.id).second) << "invest id twice " << r.id;
+    for (const Invest& r : m.investArr)
+        EXPECT_TRUE(investIds.insert(r.id).second) << "invest id twice " << r.id;
 
     std::set<int> steps;
     ForEachRecord("Data/guide", [&](const nlohmann::json& j) { steps.insert(GuideForm::FromJson(j).step); });
@@ -203,9 +208,11 @@ TEST_F(TablesTest, EveryTextIdExistsInBothLanguages) {
     for (const auto& [id, zh] : *zh_) {
         if (!en_->count(id)) continue;
         std::multiset<std::string> a, b;
-        for (std::sregex_iterator it(zh.begin(), zh.end(), placeholder), end; it != end; ++it) a.insert(it->str());
+        for (std::sregex_iterator it(zh.begin(), zh.end(), placeholder), end; it != end; ++it)
+            a.insert(it->str());
         const std::string& en = en_->at(id);
-        for (std::sregex_iterator it(en.begin(), en.end(), placeholder), end; it != end; ++it) b.insert(it->str());
+        for (std::sregex_iterator it(en.begin(), en.end(), placeholder), end; it != end; ++it)
+            b.insert(it->str());
         EXPECT_EQ(a, b) << "text " << id;
         EXPECT_FALSE(en.empty()) << "text " << id;
     }
@@ -225,7 +232,8 @@ TEST_F(TablesTest, EverySpriteNamedExists) {
 
 TEST_F(TablesTest, CompanyBackdropTemplatesExistOnceDrawn) {
     // The company backdrops are templates under Prefabs/ProfitBg/; checked once any exists.
-    if (!std::filesystem::exists(std::filesystem::path(engine::Resources::Root()) / "assets/Prefabs/ProfitBg"))
+    if (!std::filesystem::exists(std::filesystem::path(engine::Resources::Root()) /
+                                 "assets/Prefabs/ProfitBg"))
         GTEST_SKIP() << "no backdrop templates yet";
     for (const auto& [id, c] : M().itemLvDic)
         EXPECT_TRUE(engine::Resources::Exists("Prefabs/ProfitBg/" + c.backdrop)) << c.backdrop;
@@ -237,21 +245,51 @@ TEST_F(TablesTest, GlobalsParseAsTheirReadersExpect) {
         const char* key;
         Form form;
     } cases[] = {
-        {"achievementBuff", Int},     {"battleChangeLimit", FloatPair}, {"battleProvoke", IntPair},
-        {"firstBattle", IntPair},     {"battleCostLife", Int},          {"battleLifeMax", Int},
-        {"battlePickUpTime", Int},    {"lifeCost", Int},                {"battleGold", Int},
-        {"battleIncomeUp", Float},    {"battleFail", IntPair},          {"battleVictor", IntPair},
-        {"cashForParty1", FloatPair}, {"cashForParty2", Float},         {"cashCDperMinute", Float},
-        {"dailyCash1", IntPair},      {"dailyCash2", IntPair},          {"doubleIncome", Int},
-        {"doubleIncomeMax", Int},     {"doubleParty", Int},             {"partyCD", Int},
-        {"eCompetitionBattle", IntPair}, {"eCompetitionEnroll", IntList}, {"firstStartTime", IntList},
-        {"eCompetitionNumber", Int},  {"startTime", Int},               {"expressOpen", Int},
-        {"guideAwardStep", Int},      {"guideFinished", Int},           {"guideMaxStep", Int},
-        {"incomeCd", Int},            {"incomeTime", Int},              {"speedUpPrice", Int},
-        {"offlineIncomeMin", Int},    {"offlineIncomeMax", Int},        {"rankGold", FloatPair},
-        {"signinBill", Int},          {"signinIncome", Int},            {"streetAd", Float},
-        {"streetAwardColdDown", Int}, {"streetAwardCash", IntPair},     {"streetAwardGold", IntPair},
-        {"streetLvUp", IntList},      {"titleReward", IntPair},         {"upgradeType", Int},
+        {"achievementBuff", Int},
+        {"battleChangeLimit", FloatPair},
+        {"battleProvoke", IntPair},
+        {"firstBattle", IntPair},
+        {"battleCostLife", Int},
+        {"battleLifeMax", Int},
+        {"battlePickUpTime", Int},
+        {"lifeCost", Int},
+        {"battleGold", Int},
+        {"battleIncomeUp", Float},
+        {"battleFail", IntPair},
+        {"battleVictor", IntPair},
+        {"cashForParty1", FloatPair},
+        {"cashForParty2", Float},
+        {"cashCDperMinute", Float},
+        {"dailyCash1", IntPair},
+        {"dailyCash2", IntPair},
+        {"doubleIncome", Int},
+        {"doubleIncomeMax", Int},
+        {"doubleParty", Int},
+        {"partyCD", Int},
+        {"eCompetitionBattle", IntPair},
+        {"eCompetitionEnroll", IntList},
+        {"firstStartTime", IntList},
+        {"eCompetitionNumber", Int},
+        {"startTime", Int},
+        {"expressOpen", Int},
+        {"guideAwardStep", Int},
+        {"guideFinished", Int},
+        {"guideMaxStep", Int},
+        {"incomeCd", Int},
+        {"incomeTime", Int},
+        {"speedUpPrice", Int},
+        {"offlineIncomeMin", Int},
+        {"offlineIncomeMax", Int},
+        {"rankGold", FloatPair},
+        {"signinBill", Int},
+        {"signinIncome", Int},
+        {"streetAd", Float},
+        {"streetAwardColdDown", Int},
+        {"streetAwardCash", IntPair},
+        {"streetAwardGold", IntPair},
+        {"streetLvUp", IntList},
+        {"titleReward", IntPair},
+        {"upgradeType", Int},
     };
     const Model& m = M();
     for (const Case& c : cases) {
@@ -259,8 +297,12 @@ TEST_F(TablesTest, GlobalsParseAsTheirReadersExpect) {
         ASSERT_EQ(m.globalDic.count(c.key), 1u);
         const Global& g = m.GetGlobal(c.key);
         switch (c.form) {
-            case Int: EXPECT_NO_THROW(g.AsInt()); break;
-            case Float: EXPECT_NO_THROW(g.AsFloat()); break;
+            case Int:
+                EXPECT_NO_THROW(g.AsInt());
+                break;
+            case Float:
+                EXPECT_NO_THROW(g.AsFloat());
+                break;
             case IntPair: {
                 std::vector<int> v;
                 ASSERT_NO_THROW(v = g.AsIntList());
@@ -273,7 +315,9 @@ TEST_F(TablesTest, GlobalsParseAsTheirReadersExpect) {
                 ASSERT_EQ(v.size(), 2u);
                 break;
             }
-            case IntList: EXPECT_NO_THROW(g.AsIntList()); break;
+            case IntList:
+                EXPECT_NO_THROW(g.AsIntList());
+                break;
         }
     }
     // Ranges read "low#high" with low first; time windows and counts make sense together.
@@ -452,11 +496,14 @@ TEST_F(TablesTest, FixedTextsTranslateWithTheirPlaceholders) {
         EXPECT_TRUE(keys.insert(zh).second) << zh;
         EXPECT_FALSE(en.empty()) << zh;
         std::multiset<std::string> a, b;
-        for (std::sregex_iterator it(zh.begin(), zh.end(), placeholder), end; it != end; ++it) a.insert(it->str());
-        for (std::sregex_iterator it(en.begin(), en.end(), placeholder), end; it != end; ++it) b.insert(it->str());
+        for (std::sregex_iterator it(zh.begin(), zh.end(), placeholder), end; it != end; ++it)
+            a.insert(it->str());
+        for (std::sregex_iterator it(en.begin(), en.end(), placeholder), end; it != end; ++it)
+            b.insert(it->str());
         EXPECT_EQ(a, b) << zh;
     });
-    for (const char* must : {"金币不足！", "{0}开业啦", "领取", "恭喜获得"}) EXPECT_EQ(keys.count(must), 1u) << must;
+    for (const char* must : {"金币不足！", "{0}开业啦", "领取", "恭喜获得"})
+        EXPECT_EQ(keys.count(must), 1u) << must;
 }
 
 }  // namespace
