@@ -169,7 +169,7 @@ GLOBALS = [
     ("guideAwardStep", "23"),
     ("guideFinished", "100"),
     ("guideMaxStep", "25"),
-    ("incomeCd", "1800"),
+    ("incomeCd", "3600"),
     ("incomeTime", "3600"),
     ("speedUpPrice", "20"),
     ("offlineIncomeMin", "60"),
@@ -883,6 +883,8 @@ FIXED = [
     ("跳过", "Skip"),
     ("获得奖励", "Your Reward"),
     ("恭喜你完成新手教学   你将来必定是个商业奇才。", "You finished the tutorial!   You're sure to be a business genius."),
+    # Texts the screens add of their own.
+    ("{0}秒后可领取奖励", "Reward in {0} s"),
     # Texts of the loading screen's agreement line.
     ("我已阅读并同意", "I have read and agree to the "),
     ("《用户协议》", "User Agreement"),
