@@ -11,6 +11,10 @@ namespace engine {
 
 namespace {
 
+// Open libraries; the last one to go frees fontconfig's state, which it would otherwise keep
+// for the life of the process.
+int gLibraries = 0;
+
 struct MatchResult {
     FontLibrary::Face face;
     std::string family;
@@ -90,6 +94,7 @@ FontLibrary::Face FontLibrary::AnyFont() {
 }
 
 FontLibrary::FontLibrary(const std::string& pattern) {
+    ++gLibraries;
     MatchResult regular = MatchPattern(pattern, true);
     if (regular.face.path.empty()) {
         Face any = AnyFont();
@@ -123,6 +128,7 @@ FontLibrary::~FontLibrary() {
     for (Entry& e : fonts_) TTF_CloseFont(e.font);
     fonts_.clear();
     if (ttfStarted_) TTF_Quit();
+    if (--gLibraries == 0) FcFini();
 }
 
 TTF_Font* FontLibrary::Get(int pixelSize, bool bold, int outline) {

@@ -539,6 +539,10 @@ TEST(RenderWindowTest, WindowDrawsLetterboxedAtItsPixelSize) {
     const char* old = std::getenv("SDL_VIDEODRIVER");
     const std::string saved = old ? old : "";
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // No GL under the offscreen driver: the window renderer falls back to software, which keeps
+    // GPU driver libraries (and their leaks) out of the sanitizer runs.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     {
         Window window(Window::Options{});
         if (!window.IsOpen()) GTEST_SKIP() << "no video driver";
@@ -571,7 +575,48 @@ TEST(RenderWindowTest, WindowDrawsLetterboxedAtItsPixelSize) {
         EXPECT_NEAR(ref.x, 540, 3);
         EXPECT_NEAR(ref.y, 960, 3);
         renderer->Present();
+
+        // Events arrive in reference units; focus loss and return are a pause and a resume.
+        const auto push = [&](Uint32 type, int x, int y) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.windowID = SDL_GetWindowID(window.Handle());
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+            SDL_PushEvent(&e);
+        };
+        const auto focus = [&](Uint8 what) {
+            SDL_Event e{};
+            e.type = SDL_WINDOWEVENT;
+            e.window.windowID = SDL_GetWindowID(window.Handle());
+            e.window.event = what;
+            SDL_PushEvent(&e);
+        };
+        window.PumpEvents();
+        push(SDL_MOUSEBUTTONDOWN, ww / 2, wh / 2);
+        push(SDL_MOUSEBUTTONUP, ww / 2, 0);
+        focus(SDL_WINDOWEVENT_FOCUS_LOST);
+        const WindowEvents& ev = window.PumpEvents();
+        ASSERT_EQ(ev.pointer.size(), 2u);
+        EXPECT_EQ(ev.pointer[0].kind, PointerEvent::Down);
+        EXPECT_NEAR(ev.pointer[0].position.y, 960, 3);
+        EXPECT_EQ(ev.pointer[1].kind, PointerEvent::Up);
+        EXPECT_NEAR(ev.pointer[1].position.y, 1920, 3);  // the window's top edge is the screen's top
+        EXPECT_TRUE(ev.pause);
+        EXPECT_TRUE(window.Suspended());
+        focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+        EXPECT_TRUE(window.PumpEvents().resume);
+        focus(SDL_WINDOWEVENT_FOCUS_LOST);
+        focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+        EXPECT_FALSE(window.PumpEvents().pause);  // a blur and refocus within a frame is no pause
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        EXPECT_TRUE(window.PumpEvents().quitRequested);
     }
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
     if (saved.empty())
         unsetenv("SDL_VIDEODRIVER");
     else
