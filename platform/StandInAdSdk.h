@@ -67,6 +67,9 @@ public:
     // The report text of a finished video.
     static const char* FinishedReport();
 
+    // A node is being freed: forget it if it is the video or the page (a restart frees the scene).
+    void NodeDestroyed(engine::Node* node);
+
 private:
     void ReportVideoFinished(const std::string& text);
     void ReportInterstitialClosed(const std::string& text);
@@ -74,8 +77,6 @@ private:
     void ShowVideo();
     void VideoTick();
     void ShowPage(const std::string& title, const std::string& file);
-    // The scene is gone (quit, restart, crash): forget the nodes that lived in it.
-    void ForgetScene();
 
     std::map<HandlerId, ReportHandler> videoHandlers_;
     std::map<HandlerId, ReportHandler> interHandlers_;
