@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/Demo.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteCache.h"
@@ -144,6 +145,29 @@ TEST_F(RenderTest, SpriteIsRasterisedOncePerSizeAndScaledWhileTheSizeMoves) {
     EXPECT_EQ(renderer->SpritesRasterised(), 2);  // held still: rasterised at its new size
     Draw();
     EXPECT_EQ(renderer->SpritesRasterised(), 2);
+}
+
+TEST_F(RenderTest, PngSpritesAreStretchedToTheirRect) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("render_png_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir / "assets" / "Sprite");
+    SDL_Surface* png = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(png, nullptr, 0xFF0000FFu);  // blue
+    const SDL_Rect left{0, 0, 2, 2};
+    SDL_FillRect(png, &left, 0xFFFF0000u);  // red left half
+    ASSERT_EQ(IMG_SavePNG(png, (dir / "assets" / "Sprite" / "two_tone.png").c_str()), 0);
+    SDL_FreeSurface(png);
+    const std::string oldRoot = Resources::Root();
+    Resources::SetRoot(dir.string());
+    Image* img = ColourRect(root.get(), "png", 540, 960, 400, 100, {1, 1, 1, 1});
+    img->sprite = "two_tone";
+    Draw();
+    Resources::SetRoot(oldRoot);
+    std::filesystem::remove_all(dir);
+    EXPECT_TRUE(Near(At(360, 960), {255, 0, 0}, 8));
+    EXPECT_TRUE(Near(At(720, 960), {0, 0, 255}, 8));
+    EXPECT_TRUE(Near(At(745, 960), {0, 0, 0}));
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(RenderTest, MissingSpriteDrawsNothingAndLogsOnce) {
@@ -400,6 +424,19 @@ TEST_F(RenderTextTest, RichTextColoursItsRunsAndOutlinesShow) {
     t->outlineColor = {0, 0, 1, 1};
     Draw();
     EXPECT_GT(Count(140, 910, 800, 100, [](Rgb c) { return c.b > 150 && c.r < 60; }), 50);
+}
+
+TEST_F(RenderTextTest, ShrinkToFitKeepsTheTextInsideItsRect) {
+    const std::string longText = "升级之后公司收入更多更多";
+    Text* t = Label(longText, 540, 960, 400, 60);
+    t->fontSize = 56;
+    t->wrap = false;
+    Draw();
+    EXPECT_GT(Yellow(0, 900, 330, 120) + Yellow(750, 900, 330, 120), 0);  // overflows sideways
+    t->shrinkToFit = true;
+    Draw();
+    EXPECT_EQ(Yellow(0, 880, 335, 160) + Yellow(745, 880, 335, 160), 0);
+    EXPECT_GT(Yellow(340, 930, 400, 60), 300);
 }
 
 TEST_F(RenderTextTest, TextIsRasterisedOncePerChange) {
