@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Types.h"
+
 namespace engine {
 class Image;
 class Node;
@@ -18,7 +20,7 @@ public:
 
     engine::Node* transform = nullptr;
     std::vector<engine::Image*> coins;
-    std::vector<float> startAlpha;
+    std::vector<engine::Vec2> endPos;  // where each coin flies to: its place in the template
 
     // The coins' sprite (the currency's flying coin).
     void SetSprite(const std::string& sprite);

@@ -25,7 +25,7 @@ public:
     engine::Node* target = nullptr;
     std::vector<engine::Image*> currencyArr;
     std::vector<engine::Vec2> currencyEndPos;  // burst end of each coin, in the group's local units
-    engine::Vec2 scale{1.0f, 1.0f};           // the coins' scale in the template
+    engine::Vec2 scale{1.0f, 1.0f};            // the coins' scale in the template
 
     // Plays at a root-space position; onEnd runs once the last coin has arrived.
     void Play(engine::Vec2 worldPosition, std::function<void()> onEnd);

@@ -23,7 +23,7 @@ public:
     engine::Image* icon = nullptr;
     engine::Image* moveIcon = nullptr;  // the copy of the icon that flies away
     engine::Text* text = nullptr;
-    engine::RoutineHandle flyRoutine;   // the fly waiting or under way, if any
+    engine::RoutineHandle flyRoutine;  // the fly waiting or under way, if any
 
     void Show(const std::string& sprite, const std::string& text);
     // Flies the sprite from the banner's icon to target; a new call cancels one still pending.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/time/RoutineHandle.h"
 #include "screens/RewardWarn.h"
 
 namespace engine {
@@ -28,4 +29,8 @@ public:
     // secondCount empty: one reward only.
     void ShowWarn(RewardWarn::Currency currency, const std::string& count, RewardWarn::Currency second,
                   const std::string& secondCount);
+
+private:
+    engine::Node* reward_0_ = nullptr;
+    engine::RoutineHandle closeRoutine_;
 };

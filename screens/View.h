@@ -17,6 +17,7 @@ class CurrencyAnim;
 class DropWarn;
 class GamePanel;
 class Guide;
+class HorseRaceLampTip;
 class OfflinePanel;
 class RainWarn;
 class WordWarn;
@@ -34,9 +35,9 @@ public:
 
     static View* instance;
 
-    engine::Node* transform = nullptr;  // everything is created under it
-    engine::Node* mask = nullptr;       // "Prefabs/mask"
-    engine::Node* maskLight = nullptr;  // the mask's child "light", turning while the mask shows
+    engine::Node* transform = nullptr;             // everything is created under it
+    engine::Node* mask = nullptr;                  // "Prefabs/mask"
+    engine::Node* maskLight = nullptr;             // the mask's child "light", turning while the mask shows
     std::vector<engine::Node*> openPanelList;      // oldest first
     std::vector<engine::Node*> waitOpenPanelList;  // first in, first out
     std::vector<RewardWarn*> rewardWarnList;       // idle notices kept for reuse
@@ -68,9 +69,13 @@ public:
     // The mask never reacts to taps; kept for the screens that ask.
     void SwitchMaskClick(bool value);
 
-    // Tutorial objects; built by the tutorial's own code once it is part of the game.
+    // Starts the tutorial (from "Prefabs/guide", kept in guidePanel).
     void InsGuidePanel();
+    // The tutorial's closing panel ("Prefabs/NX/guideOverPanel"), built and opened.
     void InsGuideOverPanel();
+
+    // Names of the full-screen panels that hold back ShieldFullPanel (their objects' names).
+    static bool IsFullPanel(const engine::Node* panel);
 
     // Notices: each waits `delay` seconds of game time, then shows a pooled notice that rises
     // and fades. Answer the routine so a caller may cancel a pending notice.
@@ -98,4 +103,5 @@ private:
     std::unique_ptr<RainWarn> rainWarn_;
     std::vector<std::unique_ptr<RewardWarn>> rewardWarns_;  // every notice ever made
     std::vector<std::unique_ptr<WordWarn>> wordWarns_;
+    std::vector<std::unique_ptr<HorseRaceLampTip>> lampTips_;  // those scrolling now
 };

@@ -1,0 +1,321 @@
+#include "screens/View.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+
+#include "core/Controller.h"
+#include "core/DateText.h"
+#include "core/EventCenter.h"
+#include "core/EventType.h"
+#include "core/LocalData.h"
+#include "core/Model.h"
+#include "core/Music.h"
+#include "core/Tool.h"
+#include "economy/AccelPanel.h"
+#include "economy/GamePanel.h"
+#include "economy/OfflinePanel.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/Routines.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "platform/Analytics.h"
+#include "screens/CurrencyAnim.h"
+#include "screens/DropWarn.h"
+#include "screens/HorseRaceLampTip.h"
+#include "screens/RainWarn.h"
+#include "screens/WordWarn.h"
+
+using engine::Node;
+
+View* View::instance = nullptr;
+
+namespace {
+
+constexpr float kPopInScale = 0.7f;
+constexpr float kPopInSeconds = 0.15f;
+constexpr float kMaskLightPeriod = 5.0f;
+constexpr float kWarnRise = 300.0f;
+constexpr float kWarnSeconds = 2.0f;
+
+Tool& Tools() {
+    if (!Tool::instance) throw std::logic_error("View: the motion helper is not created yet");
+    return *Tool::instance;
+}
+
+void PlaySound(SoundType type) {
+    if (Music::instance) Music::instance->PlaySound(type);
+}
+
+// The main screen's icon the coins of a currency fly into: the template's named icon, or the
+// counter it stands next to.
+Node* TargetIcon(GamePanel* game, const char* iconName, engine::Component* fallback) {
+    if (!game) return nullptr;
+    if (Node* icon = game->transform->FindDeep(iconName)) return icon;
+    return fallback ? fallback->node : game->transform;
+}
+
+}  // namespace
+
+View::View(Node* root) {
+    if (!root) throw std::invalid_argument("View: no root object");
+    if (!Controller::instance) throw std::logic_error("View: the root object's registry is not up");
+    openPanelList.clear();
+    waitOpenPanelList.clear();
+    rewardWarnList.clear();
+    wordWarnList.clear();
+    instance = this;
+    transform = root;
+
+    AddMask(nullptr, false);
+    Controller::instance->RegisterCommand(Command::OpenPanel, this);
+    Controller::instance->RegisterCommand(Command::ClosePanel, this);
+
+    // In the order the screens stack up; screens of features not in the game yet are left out.
+    gamePanel_ = std::make_unique<GamePanel>(Create("Prefabs/gamePanel"));
+    gamePanel = gamePanel_.get();
+    dropWarn_ = std::make_unique<DropWarn>(Create("Prefabs/dropWarn"));
+    dropWarn = dropWarn_.get();
+    accelPanel_ = std::make_unique<AccelPanel>(Create("Prefabs/NX/accelPanel"));
+    accelPanel = accelPanel_.get();
+}
+
+View::~View() {
+    if (instance == this) instance = nullptr;
+}
+
+Node* View::Create(const std::string& resourceName) {
+    Node* node = engine::Templates::Instantiate(resourceName, transform);
+    // Panels go by their template's name in analytics ("OpenPanel_accelPanel").
+    const std::string suffix = "(Clone)";
+    if (node->name.size() > suffix.size() && node->name.ends_with(suffix))
+        node->name.resize(node->name.size() - suffix.size());
+    return node;
+}
+
+void View::AddMask(Node* canvas, bool clickMask) {
+    mask = Create("Prefabs/mask");
+    if (canvas) mask->SetParent(canvas);
+    mask->SetActive(false);
+    maskLight = mask->Find("light");
+    if (!maskLight) throw std::runtime_error("Prefabs/mask has no \"light\"");
+    if (clickMask) {
+        auto* button = mask->GetComponent<engine::Button>();
+        if (!button) button = mask->AddComponent<engine::Button>();
+        button->AddListener([this] {
+            if (!openPanelList.empty())
+                Controller::instance->ExcuteCommand(Notifier(Command::ClosePanel, openPanelList.back()));
+        });
+    }
+}
+
+void View::Start() {
+    if (gamePanel) gamePanel->Start();
+    if (accelPanel) accelPanel->Start();
+
+    if (gamePanel) {
+        goldAnim_ = std::make_unique<CurrencyAnim>(
+            transform, TargetIcon(gamePanel, "goldIcon", gamePanel->goldText), RewardWarn::Currency::gold);
+        moneyAnim_ = std::make_unique<CurrencyAnim>(
+            transform, TargetIcon(gamePanel, "moneyIcon", gamePanel->moneyText), RewardWarn::Currency::money);
+        brickAnim_ = std::make_unique<CurrencyAnim>(
+            transform, TargetIcon(gamePanel, "headIcon", gamePanel->headImage), RewardWarn::Currency::brick);
+        goldAnim = goldAnim_.get();
+        moneyAnim = moneyAnim_.get();
+        brickAnim = brickAnim_.get();
+    }
+    rainWarn_ = std::make_unique<RainWarn>(Create("Prefabs/rainWarn"));
+    rainWarn = rainWarn_.get();
+    // The fly box ("Prefabs/flyBox") is created here too once it is part of the game.
+
+    EventCenter::Broadcast(EventType::LoadingFinish);
+    LocalData::SetInt("nowDay", engine::DeviceClock::NowLocal().day);
+}
+
+void View::Update(float dt) {
+    if (gamePanel) gamePanel->Update(dt);
+}
+
+void View::Destroy() {
+    if (gamePanel) gamePanel->Destroy();
+    if (accelPanel) accelPanel->Destroy();
+}
+
+engine::RoutineHandle View::Resume() {
+    return engine::Routines::EndOfFrame([this] { ResumeCheck(); }, transform);
+}
+
+void View::ResumeCheck() {
+    const Model& model = *Model::instance;
+    if (LocalData::GetInt("guide") >= model.GetGlobal("guideAwardStep").AsInt()) {
+        // A save without a readable moment of leaving has nothing to pay for.
+        const auto left = DateText::ParseMoment(LocalData::GetString("offlineTime"));
+        if (left) {
+            const double away = engine::DeviceClock::NowUnix() - engine::DeviceClock::FromLocal(*left);
+            // A clock set years ahead must not wrap the seconds round to a negative number.
+            const int seconds = away >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(away);
+            if (seconds >= model.GetGlobal("offlineIncomeMin").AsInt()) {
+                if (!offlinePanel) {
+                    offlinePanel_ = std::make_unique<OfflinePanel>(Create("Prefabs/offlinePanel"));
+                    offlinePanel = offlinePanel_.get();
+                }
+                offlinePanel->UpdateShow(seconds);
+            }
+        }
+    }
+    // The party screen recomputes its cool-down here on every resume once it is in the game.
+}
+
+void View::Excute(const Notifier& notifier) {
+    switch (notifier.cmd) {
+        case Command::WaitOpenPanel:
+            AddWaitOpenPanel(notifier.body);
+            break;
+        case Command::ClosePanel:
+            PlaySound(SoundType::button);
+            ClosePanel(notifier.body);
+            break;
+        case Command::OpenPanel:
+            PlaySound(SoundType::button);
+            PlaySound(SoundType::openPage);
+            OpenPanel(notifier.body);
+            break;
+    }
+}
+
+void View::OpenPanel(Node* panel) {
+    if (!panel) throw std::invalid_argument("View: open of no panel");
+    Node* parent = panel->Parent();
+    panel->SetAsLastSibling();
+    if (mask->Parent() != parent) mask->SetParent(parent);
+    mask->SetAsLastSibling();
+    mask->SetSiblingIndex(panel->GetSiblingIndex());
+    if (!mask->ActiveSelf()) {
+        mask->SetActive(true);
+        Tools().Rorate(maskLight, kMaskLightPeriod, true);
+    }
+    panel->rect.localScale = {kPopInScale, kPopInScale};
+    panel->SetActive(true);
+    engine::Tweens::Scale(panel, 1.0f, kPopInSeconds);
+    if (std::find(openPanelList.begin(), openPanelList.end(), panel) == openPanelList.end())
+        openPanelList.push_back(panel);
+    Analytics::Track(fmt::format("OpenPanel_{0}", panel->name));
+}
+
+void View::ClosePanel(Node* panel) {
+    if (!panel) throw std::invalid_argument("View: close of no panel");
+    panel->SetActive(false);
+    const auto it = std::find(openPanelList.begin(), openPanelList.end(), panel);
+    // Closing a panel that is not open only hides it: the mask and both lists stay as they are.
+    if (it != openPanelList.end()) {
+        openPanelList.erase(it);
+        if (!openPanelList.empty()) {
+            Node* top = openPanelList.back();
+            if (mask->Parent() != top->Parent()) mask->SetParent(top->Parent());
+            mask->SetAsLastSibling();
+            top->SetAsLastSibling();
+        } else if (waitOpenPanelList.empty()) {
+            mask->SetActive(false);
+            engine::Tweens::Kill(maskLight);
+        } else {
+            Node* next = waitOpenPanelList.front();
+            OpenPanel(next);
+            waitOpenPanelList.erase(waitOpenPanelList.begin());
+        }
+    }
+    Analytics::Track(fmt::format("ClosePanel_{0}", panel->name));
+}
+
+void View::AddWaitOpenPanel(Node* panel) {
+    if (!panel) throw std::invalid_argument("View: wait of no panel");
+    if (std::find(waitOpenPanelList.begin(), waitOpenPanelList.end(), panel) == waitOpenPanelList.end())
+        waitOpenPanelList.push_back(panel);
+}
+
+bool View::IsFullPanel(const Node* panel) {
+    static const char* const kFullPanels[] = {"invitePanel", "expressPanel", "partyPanel", "streetPanel"};
+    for (const char* name : kFullPanels)
+        if (panel->name == name) return true;
+    return false;
+}
+
+void View::ShieldFullPanel(Node* panel) {
+    if (std::any_of(openPanelList.begin(), openPanelList.end(), IsFullPanel))
+        AddWaitOpenPanel(panel);
+    else
+        OpenPanel(panel);
+}
+
+void View::SwitchMaskClick(bool value) {}
+
+void View::InsGuidePanel() {
+    // The tutorial's screen (a Guide built from "Prefabs/guide", kept in guidePanel) comes with
+    // the tutorial itself; until it is part of the game a new player simply starts playing.
+}
+
+void View::InsGuideOverPanel() {
+    Node* panel = Create("Prefabs/NX/guideOverPanel");
+    Controller::instance->ExcuteCommand(Notifier(Command::OpenPanel, panel));
+}
+
+engine::RoutineHandle View::ShowRewardWarn(RewardWarn::Currency currency, const std::string& text,
+                                           const std::string& desc, float delay) {
+    return engine::Routines::After(
+        delay,
+        [this, currency, text, desc] {
+            RewardWarn* warn = nullptr;
+            if (!rewardWarnList.empty()) {
+                warn = rewardWarnList.front();
+                rewardWarnList.erase(rewardWarnList.begin());
+            } else {
+                rewardWarns_.push_back(std::make_unique<RewardWarn>(Create("Prefabs/rewardWarn")));
+                warn = rewardWarns_.back().get();
+            }
+            warn->Set(currency, text, desc);
+            warn->transform->SetAsLastSibling();
+            Tools().Warning(
+                warn->cg, [this, warn] { rewardWarnList.push_back(warn); }, 0.0f, kWarnRise, kWarnSeconds);
+        },
+        transform);
+}
+
+engine::RoutineHandle View::ShowWordWarn(const std::string& text, float delay) {
+    return engine::Routines::After(
+        delay,
+        [this, text] {
+            WordWarn* warn = nullptr;
+            if (!wordWarnList.empty()) {
+                warn = wordWarnList.front();
+                wordWarnList.erase(wordWarnList.begin());
+            } else {
+                wordWarns_.push_back(std::make_unique<WordWarn>(Create("Prefabs/wordWarn")));
+                warn = wordWarns_.back().get();
+            }
+            warn->des->SetText(text);
+            warn->transform->SetAsLastSibling();
+            Tools().Warning(
+                warn->cg, [this, warn] { wordWarnList.push_back(warn); }, 0.0f, kWarnRise, kWarnSeconds);
+        },
+        transform);
+}
+
+engine::RoutineHandle View::ShowHorseRaceLampTip(const std::string& text, float delay) {
+    return engine::Routines::After(
+        delay,
+        [this, text] {
+            lampTips_.push_back(
+                std::make_unique<HorseRaceLampTip>(Create("Prefabs/NX/horseRaceLampWarnTip")));
+            HorseRaceLampTip* tip = lampTips_.back().get();
+            tip->Play(text, [this, tip] {
+                std::erase_if(lampTips_,
+                              [tip](const std::unique_ptr<HorseRaceLampTip>& t) { return t.get() == tip; });
+            });
+        },
+        transform);
+}
