@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/ScreenMask.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -138,10 +139,18 @@ std::unique_ptr<Node> BusyScene(Text** goldOut) {
     return root;
 }
 
-void Run(benchmark::State& state, bool changingLabel) {
+void Run(benchmark::State& state, bool changingLabel, bool dimmed = false) {
     auto renderer = Renderer::Offscreen();
     Text* gold = nullptr;
     auto root = BusyScene(&gold);
+    if (dimmed) {
+        // A modal panel's full-screen dimming with a hole (the tutorial's pointer).
+        Node* mask = Add(root.get(), "mask", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+        auto* m = mask->AddComponent<ScreenMask>();
+        m->SetFloat("_MaskType", 0);
+        m->SetFloat("_Silder", 120);
+        m->SetVector("_Center", 200, -300);
+    }
     for (int i = 0; i < 10; ++i) renderer->Draw(root.get());  // warm-up: every texture made
     long long frames = 0;
     const long long before = gAllocations.load();
@@ -163,8 +172,13 @@ void BM_DrawBusyFrameWithChangingGold(benchmark::State& state) {
     Run(state, true);
 }
 
+void BM_DrawBusyFrameUnderScreenMask(benchmark::State& state) {
+    Run(state, false, true);
+}
+
 BENCHMARK(BM_DrawBusyFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawBusyFrameWithChangingGold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBusyFrameUnderScreenMask)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
