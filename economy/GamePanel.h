@@ -61,6 +61,10 @@ public:
 
     // The upgrade-mode button's action: One -> Ten -> Next -> Max -> One.
     void OnUpLvTypeClick();
+    // "升级\nx\n10" and the like.
+    static std::string UpLvTypeLabel(UpLvType type);
+    // The daily-cash button: opens the cash panel.
+    void OnGetMoneyBtnClick();
 
     // --- event listeners ----------------------------------------------------------------------
     void UpdatePlayerNameHandler(const std::string& name);
@@ -94,7 +98,8 @@ public:
     engine::Text* titleText = nullptr;
     engine::Text* rankText = nullptr;
     engine::Text* accelTimeText = nullptr;  // double-speed time left on the accelerate button
-    engine::Image* headImage = nullptr;
+    engine::Image* headImage = nullptr;     // the avatar, "top/headBtn/headIcon"
+    engine::Image* accelImg = nullptr;      // picture of the accelerate button
 
     // Notice dots, shown by their screens and hidden here when their button is tapped.
     engine::Node* taskRed = nullptr;
@@ -132,5 +137,5 @@ public:
 private:
     std::vector<std::unique_ptr<ProfitItem>> profitItems_;
     engine::RoutineHandle unlockRoutine_;
-    engine::RoutineHandle rotateRoutine_;
+    bool listening_ = false;
 };

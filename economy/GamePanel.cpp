@@ -1,0 +1,467 @@
+#include "economy/GamePanel.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/Command.h"
+#include "core/Controller.h"
+#include "core/DateText.h"
+#include "core/EventCenter.h"
+#include "core/LocalData.h"
+#include "core/Model.h"
+#include "core/Music.h"
+#include "core/Tool.h"
+#include "core/Tr.h"
+#include "economy/AccelPanel.h"
+#include "economy/ProfitItem.h"
+#include "economy/ProfitMath.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/Routines.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "platform/Analytics.h"
+#include "screens/CurrencyAnim.h"
+#include "screens/View.h"
+
+namespace {
+
+engine::Node* NeedNode(engine::Node* root, const std::string& path) {
+    engine::Node* n = root->Find(path);
+    if (n == nullptr) throw std::logic_error("gamePanel template lacks " + path);
+    return n;
+}
+
+template <class T>
+T* Need(engine::Node* root, const std::string& path) {
+    T* c = NeedNode(root, path)->GetComponent<T>();
+    if (c == nullptr) throw std::logic_error("gamePanel template: " + path + " lacks its widget");
+    return c;
+}
+
+Big ReadBig(const std::string& key) {
+    const std::vector<float> values = LocalData::GetFloatArray(key);
+    if (values.size() < 2) return Big{0, 0};
+    return BigNum::FromArray(values);
+}
+
+void PlayButtonSound() {
+    if (Music::instance != nullptr) Music::instance->PlaySound(SoundType::button);
+}
+
+// Screens that are not part of the game yet answer a tap with a short notice.
+void ComingSoon() {
+    if (View::instance != nullptr) View::instance->ShowWordWarn(Tr("敬请期待"));
+}
+
+void Hide(engine::Node* dot) {
+    if (dot != nullptr) dot->SetActive(false);
+}
+
+// Whole days from the stored day to today; a missing or unreadable day counts as long ago.
+long long DaysSince(const std::string& dayText) {
+    const std::optional<engine::DateTime> day = DateText::ParseDay(dayText);
+    const engine::DateTime today = engine::DeviceClock::NowLocal();
+    const long long now = engine::DeviceClock::DaysFromCivil(today.year, today.month, today.day);
+    if (!day.has_value()) return now;
+    return now - engine::DeviceClock::DaysFromCivil(day->year, day->month, day->day);
+}
+
+}  // namespace
+
+const char* UpLvTypeName(UpLvType type) {
+    switch (type) {
+        case UpLvType::One:
+            return "One";
+        case UpLvType::Ten:
+            return "Ten";
+        case UpLvType::Next:
+            return "Next";
+        case UpLvType::Max:
+            return "Max";
+    }
+    return "One";
+}
+
+GamePanel::GamePanel(engine::Node* root) : transform(root) {
+    if (transform == nullptr) throw std::invalid_argument("GamePanel: no scene object");
+    profitList.clear();
+    notifyRate = Model::limitTime;
+    AnimSpeed = {1.0f};
+
+    engine::Node* top = NeedNode(transform, "top");
+    engine::Node* side = NeedNode(transform, "side");
+    engine::Node* bottom = NeedNode(transform, "bottom");
+    scrollView = Need<engine::ScrollView>(transform, "scrollView");
+    content = scrollView->content != nullptr ? scrollView->content
+                                             : NeedNode(transform, "scrollView/viewport/content");
+
+    nameText = Need<engine::Text>(top, "nameText");
+    goldText = Need<engine::Text>(top, "gold/goldText");
+    moneyText = Need<engine::Text>(top, "money/moneyText");
+    headImage = Need<engine::Image>(top, "headBtn/headIcon");
+    titleText = Need<engine::Text>(top, "titleBtn/titleText");
+    rankText = Need<engine::Text>(top, "billboardBtn/rankText");
+    headBtn = Need<engine::Button>(top, "headBtn");
+    titleBtn = Need<engine::Button>(top, "titleBtn");
+    billboardBtn = Need<engine::Button>(top, "billboardBtn");
+    billboardRed = NeedNode(top, "billboardBtn/red");
+
+    inviteBtn = Need<engine::Button>(side, "inviteBtn");
+    taskBtn = Need<engine::Button>(side, "taskBtn");
+    signBtn = Need<engine::Button>(side, "signBtn");
+    earningBtn = Need<engine::Button>(side, "earningBtn");
+    finalAnimBtn = Need<engine::Button>(side, "finalAnimBtn");
+    accelBtn = Need<engine::Button>(side, "accelBtn");
+    tradeWarBtn = Need<engine::Button>(side, "tradeWarBtn");
+    expressBtn = Need<engine::Button>(side, "expressBtn");
+    taskRed = NeedNode(side, "taskBtn/red");
+    signRed = NeedNode(side, "signBtn/red");
+    earningRed = NeedNode(side, "earningBtn/red");
+    finalAnimRed = NeedNode(side, "finalAnimBtn/red");
+    accelRed = NeedNode(side, "accelBtn/red");
+    tradeWarRed = NeedNode(side, "tradeWarBtn/red");
+    accelTimeText = Need<engine::Text>(side, "accelBtn/timeText");
+    accelImg = Need<engine::Image>(side, "accelBtn/icon");
+
+    investBtn = Need<engine::Button>(bottom, "investBtn");
+    targetBtn = Need<engine::Button>(bottom, "targetBtn");
+    partyBtn = Need<engine::Button>(bottom, "partyBtn");
+    achievementBtn = Need<engine::Button>(bottom, "achievementBtn");
+    extraBtn = Need<engine::Button>(bottom, "extraBtn");
+    investRed = NeedNode(bottom, "investBtn/red");
+    partyRed = NeedNode(bottom, "partyBtn/red");
+    achievementRed = NeedNode(bottom, "achievementBtn/red");
+    extraRed = NeedNode(bottom, "extraBtn/red");
+
+    upLvTypeBtn = Need<engine::Button>(transform, "upLvTypeBtn");
+    upLvTypeText = Need<engine::Text>(transform, "upLvTypeBtn/text");
+    upLvTypeText->SetText(fmt::format("{0}\nx\n1", Tr("升级")));
+    if (engine::Node* test = transform->Find("testBtn")) testBtn = test->GetComponent<engine::Button>();
+
+    // Labels of the buttons.
+    const auto label = [](engine::Node* bar, const char* button, const std::string& text) {
+        NeedNode(bar, std::string(button) + "/label")->GetComponent<engine::Text>()->SetText(text);
+    };
+    label(side, "inviteBtn", Tr("招聘"));
+    label(side, "taskBtn", Tr("任务"));
+    label(bottom, "targetBtn", Tr("目标"));
+    label(side, "earningBtn", Tr("收益"));
+    label(bottom, "partyBtn", Tr("晚宴"));
+    label(bottom, "achievementBtn", Tr("成就"));
+    label(side, "signBtn", Tr("签到"));
+    label(side, "accelBtn", Tr("加速"));
+    label(side, "tradeWarBtn", Tr("商战"));
+    label(bottom, "extraBtn", Tr("扩张"));
+    label(bottom, "investBtn", Tr("投资"));
+    label(side, "finalAnimBtn", Tr("首富目标"));
+    label(side, "expressBtn", Tr("快递"));
+
+    // Every button leads to its screen; the screens still to come answer with a notice for now.
+    headBtn->AddListener([] { ComingSoon(); });
+    titleBtn->AddListener([] { ComingSoon(); });
+    billboardBtn->AddListener([this] {
+        Hide(billboardRed);
+        ComingSoon();
+    });
+    inviteBtn->AddListener([] { ComingSoon(); });
+    taskBtn->AddListener([this] {
+        Hide(taskRed);
+        ComingSoon();
+    });
+    investBtn->AddListener([this] {
+        Hide(investRed);
+        ComingSoon();
+    });
+    targetBtn->AddListener([] { ComingSoon(); });
+    earningBtn->AddListener([this] {
+        Hide(earningRed);
+        ComingSoon();
+    });
+    upLvTypeBtn->AddListener([this] { OnUpLvTypeClick(); });
+    finalAnimBtn->AddListener([this] {
+        Hide(finalAnimRed);
+        ComingSoon();
+    });
+    expressBtn->AddListener([] { ComingSoon(); });
+    partyBtn->AddListener([this] {
+        Hide(partyRed);
+        ComingSoon();
+    });
+    achievementBtn->AddListener([this] {
+        Hide(achievementRed);
+        ComingSoon();
+    });
+    signBtn->AddListener([this] {
+        Hide(signRed);
+        ComingSoon();
+    });
+    accelBtn->AddListener([this] {
+        Hide(accelRed);
+        if (View::instance != nullptr && View::instance->accelPanel != nullptr) {
+            View::instance->accelPanel->OpenPanel();
+        } else {
+            ComingSoon();
+        }
+    });
+    tradeWarBtn->AddListener([this] {
+        Hide(tradeWarRed);
+        ComingSoon();
+    });
+    extraBtn->AddListener([this] {
+        Hide(extraRed);
+        ComingSoon();
+    });
+    if (testBtn != nullptr) {
+        testBtn->AddListener([this] {
+            SetGold(BigNum::Add(Gold(), Big{100, 50}));
+            SetMoney(Money() + 1000);
+            // Bricks belong to the street, which is not part of the game yet.
+            if (View::instance != nullptr && View::instance->goldAnim != nullptr) {
+                View::instance->goldAnim->PlayCurrencyAnim(engine::Vec2{0, 0});
+            }
+        });
+    }
+
+    gold = ReadBig("gold");
+    money = LocalData::GetInt("money");
+
+    EventCenter::AddListener(EventType::UpdatePlayerName,
+                             CallBack(this, &GamePanel::UpdatePlayerNameHandler));
+    EventCenter::AddListener(EventType::UpdatePlayerHead,
+                             CallBack(this, &GamePanel::UpdatePlayerHeadHandler));
+    EventCenter::AddListener(EventType::PartySuccess, CallBack(this, &GamePanel::PartySuccessHandler));
+    EventCenter::AddListener(EventType::UnlockCompany, CallBack(this, &GamePanel::UnlockCompanyHandler));
+    EventCenter::AddListener(EventType::UpdatePlayerRank,
+                             CallBack(this, &GamePanel::UpdatePlayerRankHandler));
+    EventCenter::AddListener(EventType::UpdatePlayerTitle,
+                             CallBack(this, &GamePanel::UpdatePlayerTitleHandler));
+    listening_ = true;
+}
+
+GamePanel::~GamePanel() {
+    Destroy();
+}
+
+// --- start, frame, destroy -------------------------------------------------------------------------
+
+void GamePanel::Start() {
+    for (const auto& [id, record] : Model::instance->itemLvDic) {
+        engine::Node* row = engine::Templates::Instantiate("Prefabs/profitItem", content);
+        profitItems_.push_back(std::make_unique<ProfitItem>(row, record, this));
+        profitList.push_back(profitItems_.back().get());
+    }
+    UpdateGoldShow(gold);
+    UpdateMoenyShow(money);
+    nameText->SetText(LocalData::GetString("playerName"));
+    UpdatePlayerHeadHandler(LocalData::GetString("playerHead"));
+    UnlockCompanyHandler();
+    UpdatePlayerRankHandler();
+    const auto title = Model::instance->titleDic.find(LocalData::GetInt("titleLevel"));
+    if (title != Model::instance->titleDic.end()) {
+        const auto text = Model::instance->lanDic.find(title->second.name);
+        if (text != Model::instance->lanDic.end()) titleText->SetText(text->second);
+    }
+    if (Tool::instance != nullptr) Tool::instance->Rorate(finalAnimRed, 5.0f, true);
+}
+
+void GamePanel::Update(float dt) {
+    for (ProfitItem* item : profitList) item->Update(dt);
+
+    const float posy = content->rect.anchoredPosition.y;
+    if (frame == 0) {
+        lastPosy = posy;
+        frame = 1;
+    } else {
+        ++frame;
+        if (std::fabs(posy - lastPosy) > 100.0f) {
+            // The list is being scrolled: hold gold broadcasts so scrolling stays smooth.
+            frame = 0;
+            notifyRate = Model::limitTime;
+            return;
+        }
+    }
+    if (goldnotify) return;
+    notifyRate -= dt;
+    if (notifyRate < 0.0f) {
+        goldnotify = true;
+        notifyRate = Model::limitTime;
+    }
+}
+
+void GamePanel::Destroy() {
+    if (listening_) {
+        listening_ = false;
+        EventCenter::RemoveListener(EventType::UpdatePlayerName,
+                                    CallBack(this, &GamePanel::UpdatePlayerNameHandler));
+        EventCenter::RemoveListener(EventType::UpdatePlayerHead,
+                                    CallBack(this, &GamePanel::UpdatePlayerHeadHandler));
+        EventCenter::RemoveListener(EventType::PartySuccess, CallBack(this, &GamePanel::PartySuccessHandler));
+        EventCenter::RemoveListener(EventType::UnlockCompany,
+                                    CallBack(this, &GamePanel::UnlockCompanyHandler));
+        EventCenter::RemoveListener(EventType::UpdatePlayerRank,
+                                    CallBack(this, &GamePanel::UpdatePlayerRankHandler));
+        EventCenter::RemoveListener(EventType::UpdatePlayerTitle,
+                                    CallBack(this, &GamePanel::UpdatePlayerTitleHandler));
+    }
+    for (ProfitItem* item : profitList) item->Destroy();
+    unlockRoutine_.Stop();
+}
+
+// --- currencies ------------------------------------------------------------------------------------
+
+void GamePanel::SetGold(const Big& value) {
+    if (BigNum::CompareTo(value, gold) > 0) {
+        const Big total = BigNum::Add(ReadBig("totalGold"), BigNum::Subtract(value, gold));
+        LocalData::SetFloatArray("totalGold", total);
+    }
+    gold = value;
+    LocalData::SetFloatArray("gold", gold);
+    UpdateGoldShow(value);
+}
+
+void GamePanel::SetMoney(int value) {
+    if (value < money) Analytics::AddUserProperty("CostMoney", money - value);
+    money = value;
+    LocalData::SetInt("money", money);
+    UpdateMoenyShow(value);
+}
+
+void GamePanel::UpdateGoldShow(const Big& value) {
+    goldText->SetText(BigNum::Show(value));
+    if (goldnotify) {
+        goldnotify = false;
+        EventCenter::Broadcast(EventType::UpdateGold, value);
+    }
+}
+
+void GamePanel::UpdateMoenyShow(int value) {
+    moneyText->SetText(std::to_string(value));
+}
+
+Big GamePanel::Income(int second) const {
+    std::vector<Big> incomes;
+    incomes.reserve(profitList.size());
+    for (const ProfitItem* item : profitList) incomes.push_back(item->IncomePerSec());
+    return ProfitMath::Income(incomes, second);
+}
+
+// --- daily cash --------------------------------------------------------------------------------------
+
+void GamePanel::ShowMoneyBtn(int lv) {
+    if (getMoneyBtn != nullptr || lv < Model::instance->GetGlobal("expressOpen").AsInt()) return;
+    // The cash taken today comes back the day after tomorrow.
+    if (DaysSince(LocalData::GetString("dailyMoney")) <= 1) return;
+    if (content->ChildCount() == 0) return;
+    engine::Node* firstRow = content->Child(0);
+    engine::Node* btnNode = engine::Templates::Instantiate("Prefabs/getMoneyBtn", firstRow);
+    getMoneyBtn = btnNode->GetComponent<engine::Button>();
+    if (getMoneyBtn == nullptr) throw std::logic_error("getMoneyBtn template lacks its button");
+    if (Tool::instance != nullptr) Tool::instance->Shake2D(btnNode, 15.0f, 4.0f);
+    getMoneyBtn->AddListener([this] { OnGetMoneyBtnClick(); });
+}
+
+void GamePanel::OnGetMoneyBtnClick() {
+    PlayButtonSound();
+    if (moneyPanelNode == nullptr) {
+        if (!engine::Resources::Exists("Prefabs/moneyPanel")) {
+            ComingSoon();
+            return;
+        }
+        moneyPanelNode = engine::Templates::Instantiate("Prefabs/moneyPanel", transform->Parent());
+        moneyPanelNode->SetActive(false);
+    }
+    if (Controller::instance != nullptr) {
+        Controller::instance->ExcuteCommand(Notifier(Command::OpenPanel, moneyPanelNode));
+    }
+}
+
+// --- animation speed ---------------------------------------------------------------------------------
+
+void GamePanel::AnimSpeedAdd(float speed) {
+    AnimSpeed.push_back(speed);
+    SortSpeed();
+}
+
+void GamePanel::AnimSpeedRemove(float speed) {
+    const auto it = std::find(AnimSpeed.begin(), AnimSpeed.end(), speed);
+    if (it != AnimSpeed.end()) AnimSpeed.erase(it);
+    SortSpeed();
+}
+
+void GamePanel::SortSpeed() {
+    for (size_t i = 1; i < AnimSpeed.size(); ++i) {
+        if (AnimSpeed[0] < AnimSpeed[i]) std::swap(AnimSpeed[0], AnimSpeed[i]);
+    }
+    EventCenter::Broadcast(EventType::ChangeAccelerate);
+}
+
+// --- upgrade mode ------------------------------------------------------------------------------------
+
+std::string GamePanel::UpLvTypeLabel(UpLvType type) {
+    const auto global = [](const char* key, const char* fallback) -> std::string {
+        const auto it = Model::instance->globalDic.find(key);
+        return it != Model::instance->globalDic.end() ? it->second.param1 : std::string(fallback);
+    };
+    switch (type) {
+        case UpLvType::Ten:
+            return fmt::format("{0}\nx\n{1}", Tr("升级"), global("upgradeType", "10"));
+        case UpLvType::Next:
+            return fmt::format("{0}\nx\n{1}", Tr("升级"), global("Next", "Next"));
+        case UpLvType::Max:
+            return fmt::format("{0}\nx\n{1}", Tr("升级"), global("Max", "Max"));
+        case UpLvType::One:
+            break;
+    }
+    return fmt::format("{0}\nx\n1", Tr("升级"));
+}
+
+void GamePanel::OnUpLvTypeClick() {
+    PlayButtonSound();
+    upLvType = static_cast<UpLvType>((static_cast<int>(upLvType) + 1) % 4);
+    upLvTypeText->SetText(UpLvTypeLabel(upLvType));
+    EventCenter::Broadcast(EventType::ChangeLerpLv, upLvType);
+}
+
+// --- listeners --------------------------------------------------------------------------------------------
+
+void GamePanel::UpdatePlayerNameHandler(const std::string& name) {
+    nameText->SetText(name);
+}
+
+void GamePanel::UpdatePlayerHeadHandler(const std::string& head) {
+    headImage->SetSprite(head);
+    headImage->SetNativeSize();
+}
+
+void GamePanel::PartySuccessHandler() {
+    SetGold(Big{0, 0});
+}
+
+void GamePanel::UnlockCompanyHandler() {
+    // The unlock counter is raised by another listener of the same event: look at it once the
+    // frame is over.
+    unlockRoutine_.Stop();
+    unlockRoutine_ = engine::Routines::EndOfFrame(
+        [this] {
+            const bool all = LocalData::GetInt("unlockProfit") == static_cast<int>(profitList.size());
+            expressBtn->node->SetActive(all);
+        },
+        transform);
+}
+
+void GamePanel::UpdatePlayerRankHandler() {
+    rankText->SetText(
+        fmt::format("{0}: <color=red>{1}</color>", Tr("我的排名"), LocalData::GetInt("playerRank")));
+}
+
+void GamePanel::UpdatePlayerTitleHandler(const std::string& title) {
+    titleText->SetText(title);
+}

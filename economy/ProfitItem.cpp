@@ -1,0 +1,365 @@
+#include "economy/ProfitItem.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include "core/EventCenter.h"
+#include "core/LocalData.h"
+#include "core/Model.h"
+#include "core/Music.h"
+#include "core/Tool.h"
+#include "core/Tr.h"
+#include "economy/GamePanel.h"
+#include "economy/ProfitItemLock.h"
+#include "economy/ProfitMath.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "platform/Analytics.h"
+#include "screens/CurrencyAnim.h"
+#include "screens/View.h"
+
+namespace {
+
+engine::Node* NeedNode(engine::Node* root, const std::string& path) {
+    engine::Node* n = root->Find(path);
+    if (n == nullptr) throw std::logic_error("profitItem template lacks " + path);
+    return n;
+}
+
+template <class T>
+T* Need(engine::Node* root, const std::string& path) {
+    T* c = NeedNode(root, path)->GetComponent<T>();
+    if (c == nullptr) throw std::logic_error("profitItem template: " + path + " lacks its widget");
+    return c;
+}
+
+// A big number from the save, or the fallback when the entry is missing or damaged.
+Big ReadBig(const std::string& key, const Big& fallback) {
+    const std::vector<float> values = LocalData::GetFloatArray(key);
+    if (values.size() < 2) return fallback;
+    return BigNum::FromArray(values);
+}
+
+bool IsZero(const Big& value) {
+    return value[0] == 0.0f;
+}
+
+}  // namespace
+
+ProfitItem::ProfitItem(engine::Node* row, const ItemLv& record, GamePanel* panel)
+    : transform(row), gamePanel(panel), itemLv(record) {
+    lerpLv = 1;
+    tempProduct = {1, 0};
+    nameText = Need<engine::Text>(transform, "nameText");
+    lvText = Need<engine::Text>(transform, "lvText");
+    lvBar = Need<engine::Image>(transform, "lvBar/fill");
+    timeText = Need<engine::Text>(transform, "timeText");
+    outputText = Need<engine::Text>(transform, "outputBar/outputText");
+    outputFills[0] = Need<engine::Image>(transform, "outputBar/fill0");
+    outputFills[1] = Need<engine::Image>(transform, "outputBar/fill1");
+    outputFills[2] = Need<engine::Image>(transform, "outputBar/fill2");
+    full = NeedNode(transform, "outputBar/full");
+    stripe1 = NeedNode(transform, "outputBar/full/stripe1");
+    stripe2 = NeedNode(transform, "outputBar/full/stripe2");
+    upLvBtn = Need<engine::Button>(transform, "upLvBtn");
+    priceText = Need<engine::Text>(transform, "upLvBtn/priceText");
+    stepText = Need<engine::Text>(transform, "upLvBtn/stepText");
+    grey = NeedNode(transform, "upLvBtn/grey");
+    full->SetActive(false);
+    upLvBtn->AddListener([this] { OnUpLvBtnClick(); });
+
+    nameText->SetText(Model::instance->GetText(itemLv.name));
+
+    // The backdrop scene sits behind everything else of the row, 73 units above its pivot.
+    std::unique_ptr<engine::Node> scene =
+        engine::Templates::Instantiate("Prefabs/ProfitBg/" + itemLv.backdrop);
+    scene->rect.anchorMin = scene->rect.anchorMax = transform->rect.pivot;
+    scene->rect.anchoredPosition = {0.0f, 73.0f};
+    backdrop = transform->AddChild(std::move(scene), 0);
+
+    isOpen = CurLv() > 0;
+    SetTempProduct(tempProduct);
+    SetOutputBar(0.0f);
+    RefreshRow();
+
+    if (!isOpen) {
+        engine::Node* lockNode = engine::Templates::Instantiate("Prefabs/profitItemLock", transform);
+        lockItem_ = std::make_unique<ProfitItemLock>(lockNode, gamePanel, nameText->text(), priceText->text(),
+                                                     curUpLvPrice, itemLv.head, [this] { OnUpLvClick(); });
+        lockItem = lockItem_.get();
+    }
+    if (itemLv.id == 0) gamePanel->ShowMoneyBtn(CurLv());
+
+    EventCenter::AddListener(EventType::ChangeLerpLv, CallBack(this, &ProfitItem::ChangeLerpLvHandler));
+    EventCenter::AddListener(EventType::UpdateGold, CallBack(this, &ProfitItem::UpdateGoldHandler));
+    listening_ = true;
+}
+
+ProfitItem::~ProfitItem() {
+    Destroy();
+}
+
+std::string ProfitItem::Key(const char* name) const {
+    return fmt::format("{}{}", name, itemLv.id);
+}
+
+// --- saved values -------------------------------------------------------------------------------
+
+int ProfitItem::CurLv() const {
+    return LocalData::GetInt(Key("profitItemLv_"));
+}
+
+void ProfitItem::SetCurLv(int value) {
+    LocalData::SetInt(Key("profitItemLv_"), value);
+    EventCenter::Broadcast(EventType::UpLv, itemLv.id, value);
+    RefreshRow();
+}
+
+Big ProfitItem::LevelCost() const {
+    return ReadBig(Key("profitItemUpLvCost_"), Big{0, 0});
+}
+void ProfitItem::SetLevelCost(const Big& value) {
+    LocalData::SetFloatArray(Key("profitItemUpLvCost_"), value);
+}
+Big ProfitItem::InvestDiscount() const {
+    return ReadBig(Key("investDiscount_"), Big{0, 0});
+}
+void ProfitItem::SetInvestDiscount(const Big& value) {
+    LocalData::SetFloatArray(Key("investDiscount_"), value);
+}
+
+Big ProfitItem::ExtraProduct() const {
+    return ReadBig(Key("profitItemExtraProduct_"), Big{1, 0});
+}
+void ProfitItem::SetExtraProduct(const Big& value) {
+    LocalData::SetFloatArray(Key("profitItemExtraProduct_"), value);
+    ShowOutput();
+}
+Big ProfitItem::InvestProduct() const {
+    return ReadBig(Key("investProduct_"), Big{1, 0});
+}
+void ProfitItem::SetInvestProduct(const Big& value) {
+    LocalData::SetFloatArray(Key("investProduct_"), value);
+    ShowOutput();
+}
+void ProfitItem::SetTempProduct(const Big& value) {
+    tempProduct = value;
+    const float amount = outputFills[fillIndex_]->fillAmount;
+    fillIndex_ = ProfitMath::BarFill(value);
+    SetOutputBar(amount);
+    ShowOutput();
+}
+float ProfitItem::ExtraProduceAccel() const {
+    // A missing entry would make the cycle endless; the factor starts at 1.
+    const std::string key = Key("profitItemExtraProductAccel_");
+    return LocalData::HasKey(key) ? LocalData::GetFloat(key) : 1.0f;
+}
+void ProfitItem::SetExtraProduceAccel(float value) {
+    LocalData::SetFloat(Key("profitItemExtraProductAccel_"), value);
+}
+
+Big ProfitItem::CurProduct() const {
+    return ProfitMath::CurProduct(itemLv.outputUp, CurLv(), ExtraProduct(), tempProduct, InvestProduct());
+}
+float ProfitItem::CurProductTime() const {
+    return ProfitMath::CurProductTime(itemLv.initialSpeed, ExtraProduceAccel());
+}
+Big ProfitItem::IncomePerSec() const {
+    return ProfitMath::IncomePerSec(CurProduct(), CurProductTime());
+}
+
+// --- prices -----------------------------------------------------------------------------------------
+
+Big ProfitItem::UpLvPrice(int n) {
+    curUpLvPrice = ProfitMath::UpLvPrice(CurLv(), itemLv.unlock, LevelCost(), itemLv.levelUp, n);
+    SetGrey(BigNum::CompareTo(gamePanel->Gold(), curUpLvPrice) < 0);
+    return curUpLvPrice;
+}
+
+void ProfitItem::UpdatePriceShow() {
+    priceText->SetText(BigNum::Show(UpLvPrice(lerpLv)));
+    stepText->SetText(fmt::format("x{}", lerpLv));
+}
+
+void ProfitItem::OnSale(float discount) {
+    const ProfitMath::Sale sale = ProfitMath::OnSale(LevelCost(), discount);
+    SetInvestDiscount(BigNum::Add(InvestDiscount(), sale.taken));
+    SetLevelCost(sale.levelCost);
+    UpdatePriceShow();
+}
+
+void ProfitItem::UpdateTargetLv() {
+    // The first target of this company's ladder not yet completed, and the one before it.
+    targetLv = 0;
+    lastTargetLv = 0;
+    const auto it = Model::instance->targetDic.find(itemLv.id);
+    if (it == Model::instance->targetDic.end()) return;
+    const std::vector<std::vector<int>>& ladder = it->second;
+    for (size_t i = 0; i < ladder.size(); ++i) {
+        if (LocalData::GetBool(fmt::format("target_{}_{}", itemLv.id, i))) continue;
+        targetLv = ladder[i].empty() ? 0 : ladder[i][0];
+        lastTargetLv = (i == 0 || ladder[i - 1].empty()) ? 0 : ladder[i - 1][0];
+        return;
+    }
+}
+
+void ProfitItem::UpdateLerpLv() {
+    const UpLvType mode = gamePanel->upLvType;
+    const int tenStep = Model::instance->GetGlobal("upgradeType").AsInt();
+    const int maxLerp = mode == UpLvType::Max
+                            ? ProfitMath::MaxLerpLv(isOpen, gamePanel->Gold(), LevelCost(), itemLv.levelUp)
+                            : 0;
+    lerpLv = ProfitMath::LerpLv(static_cast<int>(mode), tenStep, targetLv, CurLv(), maxLerp);
+    UpdatePriceShow();
+}
+
+bool ProfitItem::IsGrey() const {
+    return grey->ActiveSelf();
+}
+void ProfitItem::SetGrey(bool value) {
+    grey->SetActive(value);
+}
+
+// --- display -----------------------------------------------------------------------------------------
+
+void ProfitItem::RefreshRow() {
+    ShowLevel();
+    ShowOutput();
+    UpdatePriceShow();
+}
+
+void ProfitItem::ShowLevel() {
+    UpdateTargetLv();
+    const int lv = CurLv();
+    lvText->SetText(fmt::format("{}:{}", Tr("等级"), lv));
+    float bar = 1.0f;
+    if (targetLv != 0) {
+        const int span = targetLv - lastTargetLv;
+        bar = span > 0 ? static_cast<float>(lv - lastTargetLv) / static_cast<float>(span) : 0.0f;
+        if (bar >= 1.0f) bar = 0.0f;  // the target just reached: the next one starts empty
+        bar = std::clamp(bar, 0.0f, 1.0f);
+    }
+    lvBar->fillAmount = bar;
+}
+
+void ProfitItem::ShowOutput() {
+    if (CurProductTime() > Model::limitTime) {
+        outputText->SetText(BigNum::Show(CurProduct()));
+    } else {
+        outputText->SetText(fmt::format("{}/s", BigNum::Show(IncomePerSec())));
+    }
+}
+
+void ProfitItem::SetOutputBar(float value) {
+    for (int i = 0; i < 3; ++i) outputFills[i]->fillAmount = i == fillIndex_ ? value : 0.0f;
+}
+
+void ProfitItem::StartFullStripes() {
+    const float width = full->Size().x;
+    stripe1->rect.anchoredPosition.x = -width;
+    stripe2->rect.anchoredPosition.x = 0.0f;
+    engine::Tweens::AnchorPosX(stripe2, -stripe1->rect.anchoredPosition.x, 2.0f)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(-1, engine::LoopType::Restart);
+    engine::Tweens::AnchorPosX(stripe1, 0.0f, 2.0f)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(-1, engine::LoopType::Restart);
+}
+
+// --- production ---------------------------------------------------------------------------------------
+
+void ProfitItem::Accel(float parm) {
+    timer -= noteTotalTime / parm;
+}
+
+void ProfitItem::Update(float dt) {
+    if (!isOpen) return;
+    if (timer <= 0.0f) {
+        gamePanel->SetGold(BigNum::Add(gamePanel->Gold(), CurProduct()));
+        noteTotalTime = timer = CurProductTime();
+        if (CurProductTime() <= Model::limitTime && !fullShown) {
+            fullShown = true;
+            full->SetActive(true);
+            SetOutputBar(1.0f);
+            StartFullStripes();
+        }
+        return;
+    }
+    timer -= dt;
+    if (!full->ActiveSelf()) SetOutputBar(noteTotalTime > 0.0f ? 1.0f - timer / noteTotalTime : 1.0f);
+    if (noteTotalTime > 1.0f) {
+        const float left = std::max(timer, 0.0f);
+        hour = static_cast<int>(left / 3600.0f);
+        min = static_cast<int>(left / 60.0f) % 60;
+        sec = static_cast<int>(left) % 60;
+        timeText->SetText(fmt::format("{:02}:{:02}:{:02}", hour, min, sec));
+    } else if (!timeText->text().empty()) {
+        timeText->SetText("");
+    }
+}
+
+// --- taps -------------------------------------------------------------------------------------------------
+
+void ProfitItem::OnUpLvBtnClick() {
+    if (IsGrey() || BigNum::CompareTo(gamePanel->Gold(), curUpLvPrice) < 0) return;
+    if (View::instance != nullptr && View::instance->goldAnim != nullptr) {
+        View::instance->goldAnim->CostCurrencyAnim(upLvBtn->node->GetPosition());
+    }
+    OnUpLvClick();
+}
+
+void ProfitItem::OnUpLvClick() {
+    if (Music::instance != nullptr) Music::instance->PlaySound(SoundType::button);
+    int n = lerpLv;
+    if (!isOpen) {
+        isOpen = true;
+        const int before = itemLv.id - 1;
+        if (before >= 0 && before < static_cast<int>(gamePanel->profitList.size())) {
+            timer = gamePanel->profitList[before]->timer;
+        } else {
+            timer = CurProductTime();
+        }
+        noteTotalTime = CurProductTime();
+        Analytics::Track("CompanyUnlock", {{"id", itemLv.id}});
+        n = 1;
+    }
+    SetLevelCost(ProfitMath::NextLevelCost(LevelCost(), itemLv.unlock, itemLv.levelUp, n));
+    gamePanel->SetGold(BigNum::Subtract(gamePanel->Gold(), curUpLvPrice));
+    SetCurLv(CurLv() + n);
+    UpdateGoldHandler(gamePanel->Gold());
+    if (Tool::instance != nullptr) Tool::instance->ScaleWarn(lvText->node, 1.3f, 0.15f);
+    if (itemLv.id == 0) gamePanel->ShowMoneyBtn(CurLv());
+    EventCenter::Broadcast(EventType::TaskCompanyLevelUp, itemLv.id, n);
+    Analytics::Track(fmt::format("CompanyUpLv_{}", UpLvTypeName(gamePanel->upLvType)), {{"id", itemLv.id}});
+}
+
+// --- listeners
+// ----------------------------------------------------------------------------------------------
+
+void ProfitItem::ChangeLerpLvHandler(UpLvType /*type*/) {
+    UpdateLerpLv();
+}
+
+void ProfitItem::UpdateGoldHandler(const Big& gold) {
+    // Price refreshes wait while a panel covers the list.
+    if (View::instance != nullptr && !View::instance->openPanelList.empty()) return;
+    const UpLvType mode = gamePanel->upLvType;
+    if (mode == UpLvType::Next || mode == UpLvType::Max) UpdateLerpLv();
+    SetGrey(BigNum::CompareTo(gold, curUpLvPrice) < 0);
+}
+
+void ProfitItem::Destroy() {
+    if (lockItem_ != nullptr) lockItem_->Destroy();
+    if (!listening_) return;
+    listening_ = false;
+    EventCenter::RemoveListener(EventType::ChangeLerpLv, CallBack(this, &ProfitItem::ChangeLerpLvHandler));
+    EventCenter::RemoveListener(EventType::UpdateGold, CallBack(this, &ProfitItem::UpdateGoldHandler));
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/EventCenter.h"
+#include "core/LocalData.h"
+#include "core/Model.h"
+#include "core/Tool.h"
+#include "economy/GamePanel.h"
+#include "economy/ProfitItem.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/Routines.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiComponents.h"
+#include "platform/Analytics.h"
+
+namespace economytest {
+
+// A fresh save in memory, the real data tables, and the main screen built from its template
+// under a screen root (without the panel manager, so the screens stand alone).
+class EconomyFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::RegisterUiComponents();
+        engine::PrefStore::DeleteAll();
+        EventCenter::Clear();
+        engine::DeviceClock::Fix(engine::DeviceClock::FromLocal(engine::DateTime{2026, 3, 10, 12, 0, 0}));
+        Model::SetLanguageOverride("Chinese");
+        root = std::make_unique<engine::Node>("root");
+        root->rect.anchorMin = {0, 0};
+        root->rect.anchorMax = {1, 1};
+        root->rect.sizeDelta = {0, 0};
+        model = std::make_unique<Model>(root.get());
+        tool = std::make_unique<Tool>();
+        Analytics::TakeEvents();
+    }
+
+    void TearDown() override {
+        if (panel) panel->Destroy();
+        panel.reset();
+        engine::Tweens::KillAll();
+        engine::Routines::StopAll();
+        root.reset();
+        engine::Node::FlushDestroyed();
+        tool.reset();
+        model.reset();
+        EventCenter::Clear();
+        engine::PrefStore::DeleteAll();
+        engine::DeviceClock::Unfix();
+        Model::SetLanguageOverride("");
+    }
+
+    // Builds the screen and runs its start step (companies built from the saved state).
+    GamePanel& Build() {
+        engine::Node* node = engine::Templates::Instantiate("Prefabs/gamePanel", root.get());
+        panel = std::make_unique<GamePanel>(node);
+        panel->Start();
+        return *panel;
+    }
+
+    // One frame of the game: the screen's step, then timers and the end of the frame.
+    void Frame(float dt) {
+        panel->Update(dt);
+        engine::Routines::Tick(dt);
+        engine::Tweens::Tick(dt, dt);
+        engine::Routines::RunEndOfFrame();
+        engine::Node::FlushDestroyed();
+    }
+
+    static Big Stored(const std::string& key) { return BigNum::FromArray(LocalData::GetFloatArray(key)); }
+
+    std::unique_ptr<engine::Node> root;
+    std::unique_ptr<Model> model;
+    std::unique_ptr<Tool> tool;
+    std::unique_ptr<GamePanel> panel;
+};
+
+}  // namespace economytest
