@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/time/RoutineHandle.h"
@@ -60,8 +61,11 @@ public:
 private:
     void SetBar();
     void SetAccelRed(bool shown);
-    void ApplyBoost(bool on);
+    // Every company's TempProduct times factor.
+    void MultiplyTempProduct(float factor);
+    void ShowTimeOnMainScreen(const std::string& text);
+    // Held by this panel only: a video that reports after the panel is gone pays nothing.
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
     engine::RoutineHandle tick_;
     engine::RoutineHandle accelAnim_;
-    bool boostInSpeedList_ = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/BigNum.h"
 
 namespace engine {
@@ -37,4 +39,6 @@ public:
 
 private:
     bool closed_ = false;
+    // Held by this panel only: a video that reports after the panel is gone pays nothing.
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

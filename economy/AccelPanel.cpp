@@ -1,0 +1,250 @@
+#include "economy/AccelPanel.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Command.h"
+#include "core/Controller.h"
+#include "core/EventCenter.h"
+#include "core/LocalData.h"
+#include "core/Model.h"
+#include "core/SingleTon.h"
+#include "core/Tool.h"
+#include "core/Tr.h"
+#include "economy/GamePanel.h"
+#include "economy/ProfitItem.h"
+#include "engine/scene/Node.h"
+#include "engine/time/Routines.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "platform/AdsController.h"
+#include "screens/Require.h"
+#include "screens/View.h"
+
+namespace {
+
+constexpr float kBoostFactor = 2.0f;
+constexpr const char* kSaveKey = "doubleIncomeTime";
+// Tutorial steps that give the first boost for free.
+constexpr int kGuideFreeLabelStep = 13;
+constexpr int kGuideFreeRewardStep = 14;
+
+GamePanel* Game() {
+    return View::instance != nullptr ? View::instance->gamePanel : nullptr;
+}
+
+}  // namespace
+
+AccelPanel::AccelPanel(engine::Node* transform) : transform(transform) {
+    remainingTimeText = RequireComponent<engine::Text>(transform, "card/timeBox/remainingTimeText");
+    productSlider = RequireComponent<engine::Slider>(transform, "card/timeBox/productSlider");
+    videoBtn = RequireComponent<engine::Button>(transform, "card/videoBtn");
+    adText = RequireComponent<engine::Text>(transform, "card/videoBtn/adText");
+    adImg = RequireComponent<engine::Image>(transform, "card/videoBtn/adImg");
+    closeBtn = RequireComponent<engine::Button>(transform, "card/closeBtn");
+
+    RequireComponent<engine::Text>(transform, "card/ribbon/title")->SetText(Tr("双倍速度"));
+    RequireComponent<engine::Text>(transform, "card/desc")
+        ->SetText(Tr("开启双倍加速，使收益变为2倍，效果持续2小时"));
+    RequireComponent<engine::Text>(transform, "card/effect/effectText")->SetText(Tr("所有公司收益"));
+    RequireComponent<engine::Text>(transform, "card/effect/x2")->SetText("X2");
+    RequireComponent<engine::Text>(transform, "card/tip")->SetText(Tr("双倍加速时间可累计最长10小时"));
+    adText->SetText(Tr("开启"));
+
+    videoBtn->AddListener([this] { OnVideo(); });
+    closeBtn->AddListener([this] {
+        SetAccelRed(!isLanuch);
+        ClosePanel();
+    });
+
+    MaxdoubleIncome = Model::instance->GetGlobal("doubleIncomeMax").AsInt();
+    remainingTime = LocalData::GetFloat(kSaveKey);
+    ChangeRemainingTimeText();
+    lastSec = sec;
+    transform->SetActive(false);
+}
+
+AccelPanel::~AccelPanel() {
+    tick_.Stop();
+}
+
+void AccelPanel::Start() {
+    if (GamePanel* game = Game()) GamePanelAccelImg = game->accelImg;
+    ChangeRemainingTimeText();
+    SetBar();
+    lastSec = sec;
+    if (remainingTime <= 0.0f) {
+        isLanuch = false;
+        SetAccelRed(true);
+        ChangeAccelImg(false);
+        ShowTimeOnMainScreen(Tool::ClockText(0));
+    } else {
+        isLanuch = true;
+        MultiplyTempProduct(kBoostFactor);
+        ChangeAccelImg(true);
+        if (GamePanel* game = Game()) game->AnimSpeedAdd(kBoostFactor);
+        ShowTimeOnMainScreen(TimeText());
+    }
+    tick_.Stop();
+    tick_ = engine::Routines::After(
+        1.0f, [this] { Tick(); }, transform);
+}
+
+void AccelPanel::Destroy() {
+    tick_.Stop();
+}
+
+void AccelPanel::Tick() {
+    tick_ = engine::Routines::After(
+        1.0f, [this] { Tick(); }, transform);
+    remainingTime -= 1.0f;
+    if (remainingTime <= 0.0f) {
+        if (isLanuch) {
+            ChangeAccelImg(false);
+            productSlider->SetValue(0.0f);
+            LocalData::SetFloat(kSaveKey, remainingTime);
+            SetAccelRed(true);
+            isLanuch = false;
+            MultiplyTempProduct(1.0f / kBoostFactor);
+            if (GamePanel* game = Game()) game->AnimSpeedRemove(kBoostFactor);
+        }
+        remainingTimeText->SetText("");
+        ShowTimeOnMainScreen(Tool::ClockText(0));
+    } else {
+        ChangeRemainingTimeText();
+        ShowTimeOnMainScreen(TimeText());
+    }
+    if (std::abs(sec - lastSec) > 4) {
+        lastSec = sec;
+        LocalData::SetFloat(kSaveKey, remainingTime);
+    }
+    SetBar();
+}
+
+void AccelPanel::Reward() {
+    if (!isLanuch) {
+        MultiplyTempProduct(kBoostFactor);
+        if (GamePanel* game = Game()) game->AnimSpeedAdd(kBoostFactor);
+    }
+    if (remainingTime <= 0.0f) remainingTime = 0.0f;
+    const float added =
+        remainingTime + static_cast<float>(Model::instance->GetGlobal("doubleIncome").AsInt());
+    remainingTime = std::min(added, static_cast<float>(MaxdoubleIncome));
+    isLanuch = true;
+    ChangeAccelImg(true);
+    LocalData::SetFloat(kSaveKey, remainingTime);
+    // Show the new time at once rather than at the next tick.
+    ChangeRemainingTimeText();
+    ShowTimeOnMainScreen(TimeText());
+    SetBar();
+    EventCenter::Broadcast(EventType::TaskActivationDoubleSpeed, 1);
+}
+
+void AccelPanel::AdReward() {
+    Reward();
+    SingleTon<AdsController>::Instance().AdsCallback(AdsController::AdPos::Accel);
+}
+
+void AccelPanel::ChangeSpeedAnim() {
+    remainingTime -= offlineTime;
+    offlineTime = 0.0f;
+    LocalData::SetFloat(kSaveKey, remainingTime);
+    GamePanel* game = Game();
+    if (game == nullptr) return;
+    const bool listed =
+        std::find(game->AnimSpeed.begin(), game->AnimSpeed.end(), kBoostFactor) != game->AnimSpeed.end();
+    if (remainingTime > 0.0f) {
+        if (!listed) game->AnimSpeedAdd(kBoostFactor);
+    } else if (listed) {
+        game->AnimSpeedRemove(kBoostFactor);
+    }
+}
+
+void AccelPanel::ChangeRemainingTimeText() {
+    // Time below zero (no boost running) shows as zero rather than as negative parts.
+    const float t = std::max(remainingTime, 0.0f);
+    sec = static_cast<int>(std::fmod(t, 60.0f));
+    min = static_cast<int>(std::fmod(t / 60.0f, 60.0f));
+    hour = static_cast<int>(t / 3600.0f);
+    remainingTimeText->SetText(TimeText());
+}
+
+std::string AccelPanel::TimeText() const {
+    return fmt::format("{:02}:{:02}:{:02}", hour, min, sec);
+}
+
+void AccelPanel::ChangeAccelImg(bool isShow) {
+    if (GamePanelAccelImg == nullptr) {
+        if (GamePanel* game = Game()) GamePanelAccelImg = game->accelImg;
+    }
+    engine::Image* image = GamePanelAccelImg;
+    if (image == nullptr) return;
+    engine::Node* icon = image->node;
+    engine::Tweens::Kill(icon);
+    icon->rect.localScale = {1.0f, 1.0f};
+    icon->rect.rotationZ = 0.0f;
+    if (isShow) {
+        // The running boost: the icon throbs and rocks.
+        engine::Tweens::Scale(icon, 1.15f, 0.3f)
+            .SetEase(engine::Ease::InOutSine)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+    } else {
+        image->SetSprite("accelSpr");
+    }
+    image->SetNativeSize();
+}
+
+void AccelPanel::OnVideo() {
+    if (LocalData::GetInt("guide") == kGuideFreeRewardStep) {
+        Reward();
+        SetAccelRed(!isLanuch);
+        ClosePanel();
+        return;
+    }
+    IAds* ads = SingleTon<AdsController>::Instance().AdsInstance();
+    if (ads == nullptr) return;
+    std::weak_ptr<int> alive = life_;
+    ads->PlayStimulateAds([this, alive] {
+        if (!alive.expired()) AdReward();
+    });
+}
+
+void AccelPanel::OpenPanel() {
+    Controller::instance->ExcuteCommand(Notifier(Command::OpenPanel, transform));
+    const bool free = LocalData::GetInt("guide") == kGuideFreeLabelStep;
+    adText->SetText(free ? Tr("免费领取") : Tr("开启"));
+    adText->node->rect.anchoredPosition.x = free ? 0.0f : 70.0f;
+    adImg->node->SetActive(!free);
+}
+
+void AccelPanel::ClosePanel() {
+    Controller::instance->ExcuteCommand(Notifier(Command::ClosePanel, transform));
+}
+
+void AccelPanel::SetBar() {
+    const float bar = MaxdoubleIncome > 0 ? remainingTime / static_cast<float>(MaxdoubleIncome) : 0.0f;
+    productSlider->SetValue(std::max(bar, 0.0f));
+}
+
+void AccelPanel::SetAccelRed(bool shown) {
+    GamePanel* game = Game();
+    if (game != nullptr && game->accelRed != nullptr) game->accelRed->SetActive(shown);
+}
+
+void AccelPanel::MultiplyTempProduct(float factor) {
+    GamePanel* game = Game();
+    if (game == nullptr) return;
+    for (ProfitItem* item : game->profitList) {
+        if (item != nullptr) item->SetTempProduct(BigNum::Multiply(item->TempProduct(), factor));
+    }
+}
+
+void AccelPanel::ShowTimeOnMainScreen(const std::string& text) {
+    GamePanel* game = Game();
+    if (game != nullptr && game->accelTimeText != nullptr) game->accelTimeText->SetText(text);
+}

@@ -1,0 +1,92 @@
+#include "economy/OfflinePanel.h"
+
+#include <algorithm>
+
+#include "core/Command.h"
+#include "core/Controller.h"
+#include "core/Model.h"
+#include "core/SingleTon.h"
+#include "core/Tr.h"
+#include "economy/AccelPanel.h"
+#include "economy/GamePanel.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "platform/AdsController.h"
+#include "screens/CurrencyAnim.h"
+#include "screens/RainWarn.h"
+#include "screens/Require.h"
+#include "screens/View.h"
+
+OfflinePanel::OfflinePanel(engine::Node* transform) : transform(transform) {
+    incomeText = RequireComponent<engine::Text>(transform, "card/incomeRow/incomeText");
+    closeBtn = RequireComponent<engine::Button>(transform, "card/closeBtn");
+    videoBtn = RequireComponent<engine::Button>(transform, "card/videoBtn");
+    RequireComponent<engine::Text>(transform, "card/ribbon/title")->SetText(Tr("离线收益"));
+    RequireComponent<engine::Text>(transform, "card/line")->SetText(Tr("您不在公司的时候赚了"));
+    RequireComponent<engine::Text>(transform, "card/videoBtn/label")->SetText(Tr("翻倍"));
+    RequireComponent<engine::Text>(transform, "card/closeBtn/label")->SetText(Tr("领取"));
+    closeBtn->AddListener([this] { OnCollect(); });
+    videoBtn->AddListener([this] { OnVideo(); });
+    transform->SetActive(false);
+}
+
+OfflinePanel::~OfflinePanel() = default;
+
+void OfflinePanel::UpdateShow(int offlineTime) {
+    View* view = View::instance;
+    // Hand the span to the timers that keep running while the player is away. The hourly
+    // earnings, the e-sports sign-up and the trade war join here as they come into the game.
+    if (view->accelPanel != nullptr) {
+        view->accelPanel->offlineTime = static_cast<float>(offlineTime);
+        view->accelPanel->ChangeSpeedAnim();
+    }
+
+    const int paidSeconds = std::min(offlineTime, Model::instance->GetGlobal("offlineIncomeMax").AsInt());
+    income = view->gamePanel->Income(paidSeconds);
+    incomeText->SetText(BigNum::Show(income));
+    Controller::instance->ExcuteCommand(Notifier(Command::OpenPanel, transform));
+}
+
+void OfflinePanel::OnCollect() {
+    if (closed_) return;
+    View* view = View::instance;
+    GamePanel* game = view->gamePanel;
+    if (game->billboardRed != nullptr) game->billboardRed->SetActive(false);
+    game->SetGold(BigNum::Add(game->Gold(), income));
+    if (view->goldAnim != nullptr) view->goldAnim->PlayCurrencyAnim(closeBtn->node->GetPosition());
+    ClosePanel();
+}
+
+void OfflinePanel::OnVideo() {
+    IAds* ads = SingleTon<AdsController>::Instance().AdsInstance();
+    if (ads == nullptr) return;
+    std::weak_ptr<int> alive = life_;
+    ads->PlayStimulateAds([this, alive] {
+        if (!alive.expired()) AdReward();
+    });
+}
+
+void OfflinePanel::AdReward() {
+    // Collected meanwhile: the amount was paid already.
+    if (closed_) return;
+    View* view = View::instance;
+    const Big paid = BigNum::Multiply(income, 2.0f);
+    view->gamePanel->SetGold(BigNum::Add(view->gamePanel->Gold(), paid));
+    ClosePanel();
+    if (view->goldAnim != nullptr) view->goldAnim->PlayRain();
+    if (view->rainWarn != nullptr) {
+        view->rainWarn->ShowWarn(RewardWarn::Currency::gold, BigNum::Show(paid), RewardWarn::Currency::gold,
+                                 "");
+    }
+    SingleTon<AdsController>::Instance().AdsCallback(AdsController::AdPos::Offline);
+}
+
+void OfflinePanel::ClosePanel() {
+    if (closed_) return;
+    closed_ = true;
+    Controller::instance->ExcuteCommand(Notifier(Command::ClosePanel, transform));
+    if (View::instance != nullptr && View::instance->offlinePanel == this)
+        View::instance->offlinePanel = nullptr;
+    transform->Destroy();
+}
