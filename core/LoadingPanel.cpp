@@ -84,8 +84,8 @@ LoadingPanel::~LoadingPanel() {
 void LoadingPanel::PlayEntryAnimation() {
     Node* left = Need(transform, "buildingLeft");
     Node* right = Need(transform, "buildingRight");
-    Node* currency = Need(transform, "currency");
-    Node* figure = Need(transform, "figure");
+    Node* currency = Need(transform, "hero/currency");
+    Node* figure = Need(transform, "hero/figure");
     Node* logo = Need(transform, "logoRoot/logo");
     engine::Tweens::AnchorPosX(left, 0.0f, 0.3f).SetEase(engine::Ease::Linear);
     engine::Tweens::AnchorPosX(right, 0.0f, 0.3f).SetEase(engine::Ease::Linear).OnComplete([this, currency, figure, logo] {

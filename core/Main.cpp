@@ -1,6 +1,113 @@
+// tycoonrow: the game in a window, or headless for tests, benchmarks and automation.
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "core/AppInfo.h"
+#include "core/Controller.h"
+#include "core/GameSession.h"
+#include "engine/Log.h"
+#include "engine/driver/Driver.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/FrameLoop.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+volatile std::sig_atomic_t gStop = 0;
+void OnSignal(int) { gStop = 1; }
+
+bool ParseClock(const std::string& text, engine::DateTime& out) {
+    int y, mo, d, h, mi, s;
+    char tail;
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return false;
+    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60) return false;
+    out = {y, mo, d, h, mi, s};
+    return true;
+}
+
+std::string DefaultSaveDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "tycoonrow").string();
+    const char* home = std::getenv("HOME");
+    return (fs::path(home && *home ? home : ".") / ".local" / "share" / "tycoonrow").string();
+}
+}  // namespace
 
 int main(int argc, char** argv) {
-    std::puts("tycoonrow");
-    return 0;
+    CLI::App app{"Tycoon Row: an idle business-tycoon game.", "tycoonrow"};
+    GameOptions opt;
+    std::string clockText, scriptPath;
+    long long seed = -1;
+    app.add_option("--save-dir", opt.saveDir, "Folder of the save (default $XDG_DATA_HOME/tycoonrow)");
+    app.add_option("--lang", opt.language, "Language: Chinese, ChineseTraditional or English");
+    app.add_flag("--headless", opt.headless, "Run without a window (nothing is drawn)");
+    app.add_option("--script", scriptPath, "Run an automation script (FILE, or - for standard input)");
+    app.add_option("--clock", clockText, "Start the device clock at \"YYYY-MM-DD HH:MM:SS\" (local time)");
+    app.add_option("--seed", seed, "Seed of the random source");
+    app.add_option("--ads", opt.adsMode, "Stand-in video ads: video, instant or none")
+        ->check(CLI::IsMember({"video", "instant", "none"}));
+    app.add_flag("--demo", opt.demo, "Show the widget demo instead of the game");
+    app.add_flag("--version", opt.printVersion, "Print the version and exit");
+    CLI11_PARSE(app, argc, argv);
+
+    if (opt.printVersion) {
+        std::cout << "tycoonrow " << AppInfo::Version() << "\n";
+        return 0;
+    }
+    if (opt.saveDir.empty()) opt.saveDir = DefaultSaveDir();
+    const bool scripted = !scriptPath.empty();
+    if (!clockText.empty()) {
+        engine::DateTime start;
+        if (!ParseClock(clockText, start)) {
+            std::cerr << "--clock: expected \"YYYY-MM-DD HH:MM:SS\", got \"" << clockText << "\"\n";
+            return 2;
+        }
+        engine::DeviceClock::Fix(engine::DeviceClock::FromLocal(start));
+    } else if (scripted) {
+        engine::DeviceClock::Fix(engine::DeviceClock::NowUnix());
+    }
+    engine::FrameLoop::Get().clockFollowsFrames = engine::DeviceClock::IsFixed();
+    opt.seed = seed;
+    if (scripted) engine::Log::SetQuiet(true);
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    GameSession session(opt);
+    std::string why;
+    if (!session.Init(why)) {
+        std::cerr << why << "\n";
+        return 1;
+    }
+    if (opt.demo) return session.RunDemo();
+    if (!session.StartGame(why)) {
+        std::cerr << why << "\n";
+        return 1;
+    }
+    int status = 0;
+    if (scripted) {
+        engine::Driver driver(session.DriverHooks(), std::cout, std::cerr);
+        if (scriptPath == "-") {
+            status = driver.Run(std::cin);
+        } else {
+            std::ifstream in(scriptPath);
+            if (!in) {
+                std::cerr << "cannot read script " << scriptPath << "\n";
+                status = 2;
+            } else {
+                status = driver.Run(in);
+            }
+        }
+    } else {
+        status = session.RunInteractive(gStop);
+    }
+    session.Shutdown();
+    return status;
 }

@@ -125,7 +125,7 @@ Node* Driver::Resolve(Node* root, const std::string& path) {
     return root->Find(path);
 }
 
-void Driver::Print(const json& value) { out_ << value.dump() << "\n" << std::flush; }
+void Driver::Print(const nlohmann::ordered_json& value) { out_ << value.dump() << "\n" << std::flush; }
 
 bool Driver::Fail(const std::string& why) {
     err_ << why << "\n" << std::flush;
@@ -213,7 +213,7 @@ bool Driver::Execute(const std::string& rawLine) {
         return true;
     }
     if (cmd == "pref" && need(2)) {
-        Print({{"pref", w[1]}, {"entries", PrefEntries(w[1])}});
+        Print({{"pref", w[1]}, {"entries", nlohmann::ordered_json::parse(PrefEntries(w[1]).dump())}});
         return true;
     }
     if (cmd == "setpref" && w.size() >= 3) {
@@ -250,7 +250,7 @@ bool Driver::Execute(const std::string& rawLine) {
             if (!t) return Fail("text: no text at " + w[1]);
             Print({{"path", w[1]}, {"text", t->text()}});
         } else if (cmd == "children") {
-            json names = json::array();
+            nlohmann::ordered_json names = nlohmann::ordered_json::array();
             for (int i = 0; i < n->ChildCount(); ++i) names.push_back(n->Child(i)->name);
             Print({{"path", w[1]}, {"children", names}});
         } else {
@@ -271,7 +271,7 @@ bool Driver::Execute(const std::string& rawLine) {
     }
     if (cmd == "events" && need(1)) {
         if (hooks_.takeEvents)
-            for (const json& e : hooks_.takeEvents()) Print(e);
+            for (const json& e : hooks_.takeEvents()) Print(nlohmann::ordered_json::parse(e.dump()));
         return true;
     }
     if (cmd == "screenshot" && need(2)) {

@@ -48,7 +48,7 @@ public:
 
 private:
     bool Fail(const std::string& why);
-    void Print(const nlohmann::json& value);
+    void Print(const nlohmann::ordered_json& value);
     nlohmann::json PrefEntries(const std::string& name) const;
 
     DriverHooks hooks_;

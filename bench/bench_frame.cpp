@@ -1,0 +1,87 @@
+// The game's own cost per frame, headless: all ten companies bought and double speed running,
+// every screen built. Also counts heap allocations per frame once warmed up, and reports the
+// resident memory of the running game.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <new>
+#include <string>
+
+#include "core/BigNum.h"
+#include "core/Controller.h"
+#include "core/EventCenter.h"
+#include "core/LocalData.h"
+#include "core/Tr.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/ui/UiComponents.h"
+
+namespace {
+std::atomic<long long> gAllocations{0};
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++gAllocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024.0;
+        }
+        std::getline(status, key);
+    }
+    return 0;
+}
+
+// A save with every company bought and a long stretch of double speed left.
+void StartRichGame() {
+    engine::DeviceClock::Fix(engine::DeviceClock::FromLocal({2026, 12, 23, 10, 0, 0}));
+    engine::FrameLoop::Get().clockFollowsFrames = true;
+    engine::RegisterUiComponents();
+    engine::FrameLoop::Get().Start(std::make_unique<Controller>());
+    engine::FrameLoop::Get().Quit();  // the first run writes the first-run state
+    EventCenter::Clear();
+    for (int i = 0; i < 10; ++i) LocalData::SetInt("profitItemLv_" + std::to_string(i), 25);
+    LocalData::SetFloatArray("gold", Big{500.0f, 3.0f});
+    LocalData::SetFloat("doubleIncomeTime", 36000.0f);
+    engine::FrameLoop::Get().Start(std::make_unique<Controller>());
+    engine::Input::SetRoot(engine::FrameLoop::Get().Root());
+    for (int i = 0; i < 600; ++i) engine::FrameLoop::Get().Frame(kFrame);  // loading screen gone, caches warm
+}
+
+void BM_GameFrame(benchmark::State& state) {
+    StartRichGame();
+    const double rss = ResidentMegabytes();
+    long long frames = 0;
+    const long long before = gAllocations.load();
+    for (auto _ : state) {
+        engine::FrameLoop::Get().Frame(kFrame);
+        ++frames;
+    }
+    const long long allocations = gAllocations.load() - before;
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0.0;
+    state.counters["resident_MB"] = rss;
+    engine::FrameLoop::Get().Quit();
+    EventCenter::Clear();
+}
+}  // namespace
+
+BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+BENCHMARK_MAIN();
