@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "tests/economy/RunningGame.h"
+
+namespace {
+
+using boosttest::RunningGame;
+
+class OfflinePanelTest : public RunningGame {
+protected:
+    static bool PanelShown() { return Offline() != nullptr && Offline()->transform->ActiveInHierarchy(); }
+    static void Collect() { ASSERT_TRUE(Offline()->closeBtn->Click()); }
+    static void WatchVideo() { ASSERT_TRUE(Offline()->videoBtn->Click()); }
+};
+
+}  // namespace
+
+TEST_F(OfflinePanelTest, ShortAbsencePaysNothingAndAdvancesNoTimer) {
+    StartGame(30, 5000.0f);
+    const int min = Global("offlineIncomeMin");
+    const float before = Accel().remainingTime;
+
+    Away(min - 1);
+    EXPECT_EQ(Offline(), nullptr);
+    EXPECT_NEAR(Accel().remainingTime, before, 1.0f) << "the boost was not charged the absence";
+
+    // A clock set back gives a negative span: nothing either.
+    const float stillBefore = Accel().remainingTime;
+    Away(-7200);
+    EXPECT_EQ(Offline(), nullptr);
+    EXPECT_NEAR(Accel().remainingTime, stillBefore, 1.0f);
+
+    Away(min);
+    ASSERT_TRUE(PanelShown());
+    EXPECT_NEAR(Accel().remainingTime, stillBefore - static_cast<float>(min), 1.0f);
+}
+
+TEST_F(OfflinePanelTest, PaysTheSpanUpToTheCapAndCollectingPaysOnce) {
+    struct Case {
+        int away;
+        int paidSeconds;
+    };
+    StartGame();
+    const int min = Global("offlineIncomeMin");
+    const int max = Global("offlineIncomeMax");
+    ASSERT_GT(BigNum::CompareTo(BaseIncome(1), 0.0f), 0) << "the companies earn something";
+    const Case cases[] = {
+        {min, min}, {min + 1234, min + 1234}, {max, max}, {max + 5000, max}, {10 * max, max}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.away);
+        Away(c.away);
+        ASSERT_TRUE(PanelShown());
+        const Big expected = BaseIncome(c.paidSeconds);
+        EXPECT_TRUE(SameBig(Offline()->income, expected))
+            << BigNum::Show(Offline()->income) << " vs " << BigNum::Show(expected);
+        EXPECT_EQ(Offline()->incomeText->text(), BigNum::Show(expected));
+
+        const Big gold = Game().Gold();
+        OfflinePanel* panel = Offline();
+        engine::Node* node = panel->transform;
+        Collect();
+        panel->closeBtn->Invoke();  // a second tap in the same frame
+        EXPECT_TRUE(SameBig(Game().Gold(), BigNum::Add(gold, expected)));
+        EXPECT_EQ(Offline(), nullptr) << "the slot is cleared";
+        Frames(1);
+        EXPECT_EQ(View::instance->transform->Find(node->name), nullptr) << "the panel is destroyed";
+        Seconds(1.0f);
+    }
+}
+
+TEST_F(OfflinePanelTest, VideoPaysTwiceNotThreeTimes) {
+    StartGame();
+    const int span = 3600;
+    Away(span);
+    ASSERT_TRUE(PanelShown());
+    const Big income = Offline()->income;
+    const Big gold = Game().Gold();
+    const int ads = LocalData::GetInt("ads");
+    Analytics::TakeEvents();
+
+    WatchVideo();
+    EXPECT_TRUE(PanelShown()) << "nothing changes while the video plays";
+    Frames(1);  // the stand-in reports at the end of the frame
+    EXPECT_TRUE(SameBig(Game().Gold(), BigNum::Add(gold, BigNum::Multiply(income, 2.0f))));
+    EXPECT_EQ(Offline(), nullptr);
+    EXPECT_EQ(LocalData::GetInt("ads"), ads + 1);
+    EXPECT_EQ(CountEvents("Ads_Offline"), 1);
+
+    // The handler stays with the SDK: a late second report must not pay the panel again.
+    StandInAdSdk::DeliverReport(StandInAdSdk::FinishedReport());
+    Frames(2);
+    EXPECT_TRUE(SameBig(Game().Gold(), BigNum::Add(gold, BigNum::Multiply(income, 2.0f))));
+    EXPECT_EQ(LocalData::GetInt("ads"), ads + 1);
+}
+
+TEST_F(OfflinePanelTest, VideoFinishingAfterCollectingPaysNothingMore) {
+    StartGame();
+    std::string why;
+    ASSERT_TRUE(StandInAdSdk::DriverCommand("hold", why));
+    Away(3600);
+    ASSERT_TRUE(PanelShown());
+    const Big income = Offline()->income;
+    const Big gold = Game().Gold();
+    WatchVideo();
+    Collect();
+    Frames(1);
+    // The next return builds a new panel in the old one's place; the held video then finishes.
+    Away(1800);
+    ASSERT_TRUE(PanelShown());
+    ASSERT_TRUE(StandInAdSdk::DriverCommand("finish", why));
+    Frames(1);
+    EXPECT_TRUE(SameBig(Game().Gold(), BigNum::Add(gold, income)));
+    EXPECT_EQ(LocalData::GetInt("ads"), 0);
+    EXPECT_TRUE(PanelShown()) << "the new panel waits for its own collection";
+}
+
+TEST_F(OfflinePanelTest, LeavingAgainWhileOpenShowsOnlyTheNewAmount) {
+    StartGame();
+    Away(1000);
+    ASSERT_TRUE(PanelShown());
+    OfflinePanel* first = Offline();
+    Away(2000);
+    ASSERT_EQ(Offline(), first) << "the same panel";
+    const Big gold = Game().Gold();
+    EXPECT_TRUE(SameBig(Offline()->income, BaseIncome(2000)));
+    Collect();
+    EXPECT_TRUE(SameBig(Game().Gold(), BigNum::Add(gold, BaseIncome(2000))));
+    // The next return builds a fresh panel.
+    Frames(1);
+    Away(1000);
+    ASSERT_TRUE(PanelShown());
+    EXPECT_NE(Offline()->transform, nullptr);
+    EXPECT_TRUE(SameBig(Offline()->income, BaseIncome(1000)));
+}
+
+TEST_F(OfflinePanelTest, NoPanelDuringTheEarlyTutorial) {
+    StartGame(30, 5000.0f);
+    LocalData::SetInt("guide", Global("guideAwardStep") - 1);
+    const float before = Accel().remainingTime;
+    Away(Global("offlineIncomeMax") * 3);
+    EXPECT_EQ(Offline(), nullptr);
+    EXPECT_NEAR(Accel().remainingTime, before, 1.0f);
+    LocalData::SetInt("guide", Global("guideAwardStep"));
+    Away(Global("offlineIncomeMin"));
+    EXPECT_TRUE(PanelShown());
+}
+
+TEST_F(OfflinePanelTest, ShowsTheFixedTextsAndTheAmount) {
+    StartGame();
+    Away(600);
+    ASSERT_TRUE(PanelShown());
+    engine::Node* card = Offline()->transform->Find("card");
+    EXPECT_EQ(card->Find("ribbon/title")->GetComponent<engine::Text>()->text(), "离线收益");
+    EXPECT_EQ(card->Find("line")->GetComponent<engine::Text>()->text(), "您不在公司的时候赚了");
+    EXPECT_EQ(card->Find("videoBtn/label")->GetComponent<engine::Text>()->text(), "翻倍");
+    EXPECT_FALSE(Offline()->incomeText->text().empty());
+    EXPECT_EQ(View::instance->openPanelList.back(), Offline()->transform);
+}
