@@ -1,10 +1,12 @@
 // Runs every driver script in tests/e2e/ through the real binary, headless, on a fresh save
 // folder, and compares what it prints with the script's .expected file (when there is one) and
-// its exit status with the first line "# status: N" (0 when absent).
+// its exit status with the line "# status: N" (0 when absent). Unless the script's "# args:"
+// line says otherwise, the run starts at --clock '2026-12-23 10:00:00' with --seed 7 in Chinese.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -76,6 +78,7 @@ TEST_P(E2eScript, PrintsWhatItExpects) {
     std::string args = Directive(text, "args");
     if (args.find("--clock") == std::string::npos) args += " --clock '2026-12-23 10:00:00'";
     if (args.find("--seed") == std::string::npos) args += " --seed 7";
+    if (args.find("--lang") == std::string::npos) args += " --lang Chinese";
     RunResult r = RunScript(script, saveDir, args);
     std::string statusText = Directive(text, "status");
     int wantStatus = statusText.empty() ? 0 : std::stoi(statusText);
