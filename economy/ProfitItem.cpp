@@ -77,6 +77,7 @@ ProfitItem::ProfitItem(engine::Node* row, const ItemLv& record, GamePanel* panel
     upLvBtn->AddListener([this] { OnUpLvBtnClick(); });
 
     nameText->SetText(Model::instance->GetText(itemLv.name));
+    Need<engine::Image>(transform, "head")->SetSprite(itemLv.head);
 
     // The backdrop scene sits behind everything else of the row, 73 units above its pivot.
     std::unique_ptr<engine::Node> scene =

@@ -45,8 +45,8 @@ protected:
         panel.reset();
         engine::Tweens::KillAll();
         engine::Routines::StopAll();
+        engine::Node::FlushDestroyed();  // nodes marked for destruction still belong to the tree
         root.reset();
-        engine::Node::FlushDestroyed();
         tool.reset();
         model.reset();
         EventCenter::Clear();
@@ -63,13 +63,24 @@ protected:
         return *panel;
     }
 
-    // One frame of the game: the screen's step, then timers and the end of the frame.
+    // One frame in the frame loop's order: timers, tweens, widgets (layouts, scrolling), the
+    // screen's step, the end of the frame.
     void Frame(float dt) {
-        panel->Update(dt);
         engine::Routines::Tick(dt);
         engine::Tweens::Tick(dt, dt);
+        UpdateComponents(root.get(), dt);
+        panel->Update(dt);
         engine::Routines::RunEndOfFrame();
         engine::Node::FlushDestroyed();
+    }
+
+    static void UpdateComponents(engine::Node* node, float dt) {
+        if (!node->ActiveSelf() || node->IsDestroyed()) return;
+        for (size_t i = 0; i < node->Components().size(); ++i) {
+            engine::Component* c = node->Components()[i].get();
+            if (c->enabled) c->Update(dt);
+        }
+        for (int i = 0; i < node->ChildCount(); ++i) UpdateComponents(node->Child(i), dt);
     }
 
     static Big Stored(const std::string& key) { return BigNum::FromArray(LocalData::GetFloatArray(key)); }

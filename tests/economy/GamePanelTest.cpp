@@ -7,6 +7,7 @@
 #include "core/DateText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "tests/economy/EconomyFixture.h"
 
@@ -105,14 +106,19 @@ TEST_F(GamePanelTest, GoldBroadcastIsThrottled) {
 TEST_F(GamePanelTest, NoGoldBroadcastWhileTheListScrolls) {
     GamePanel& game = Build();
     ListenGold();
-    Frame(0.01f);  // records the list position
-    for (int i = 0; i < 30; ++i) {
-        game.content->rect.anchoredPosition.y += 120.0f;  // a fast scroll, every frame
+    Frame(0.01f);  // lays the list out and records its position
+    const engine::Vec2 start{540, 600};
+    game.scrollView->OnBeginDrag(start);
+    for (int i = 1; i <= 20; ++i) {
+        game.scrollView->OnDrag(engine::Vec2{start.x, start.y + 120.0f * i});  // a fast scroll
         Frame(0.05f);
         game.SetGold(BigNum::Add(game.Gold(), 1.0f));
     }
+    EXPECT_GT(game.content->rect.anchoredPosition.y, 2000.0f);
     EXPECT_TRUE(broadcasts.empty());
     // Once the list rests, the broadcasts come back.
+    game.scrollView->OnEndDrag(engine::Vec2{start.x, start.y + 2400.0f});
+    game.scrollView->StopMovement();
     for (int i = 0; i < 10; ++i) Frame(0.05f);
     game.SetGold(BigNum::Add(game.Gold(), 1.0f));
     EXPECT_EQ(broadcasts.size(), 1u);
