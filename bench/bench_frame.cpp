@@ -61,7 +61,7 @@ void StartRichGame() {
     LocalData::SetFloatArray("gold", Big{500.0f, 3.0f});
     LocalData::SetFloat("doubleIncomeTime", 36000.0f);
     engine::FrameLoop::Get().Start(std::make_unique<Controller>());
-    engine::Input::SetRoot(engine::FrameLoop::Get().Root());
+    engine::Input::SetRoot(engine::FrameLoop::Get().Screen());
     for (int i = 0; i < 600; ++i) engine::FrameLoop::Get().Frame(kFrame);  // loading screen gone, caches warm
 }
 

@@ -105,7 +105,7 @@ bool GameSession::StartGame(std::string& why) {
         return false;
     }
     engine::Input::Reset();
-    engine::Input::SetRoot(engine::FrameLoop::Get().Root());
+    engine::Input::SetRoot(engine::FrameLoop::Get().Screen());
     return true;
 }
 
@@ -154,7 +154,7 @@ engine::DriverHooks GameSession::DriverHooks() {
             why = "no renderer";
             return false;
         }
-        renderer_->Draw(engine::FrameLoop::Get().Root());
+        renderer_->Draw(engine::FrameLoop::Get().Screen());
         bool ok = renderer_->Screenshot(file, &why);
         if (!renderer_->IsOffscreen()) renderer_->Present();
         return ok;
@@ -164,7 +164,7 @@ engine::DriverHooks GameSession::DriverHooks() {
 
 void GameSession::DrawFrame() {
     if (!renderer_) return;
-    renderer_->Draw(engine::FrameLoop::Get().Root());
+    renderer_->Draw(engine::FrameLoop::Get().Screen());
     renderer_->Present();
 }
 

@@ -206,7 +206,7 @@ void StandInAdSdk::FinishHeld() {
 }
 
 void StandInAdSdk::ShowVideo() {
-    engine::Node* root = engine::FrameLoop::Get().Root();
+    engine::Node* root = engine::FrameLoop::Get().Screen();  // above the whole game
     if (root == nullptr) {
         engine::Log::Error("StandInAdSdk: no screen to play the video on");
         return;
@@ -302,7 +302,7 @@ void StandInAdSdk::CloseVideo() {
 }
 
 void StandInAdSdk::ShowPage(const std::string& title, const std::string& file) {
-    engine::Node* root = engine::FrameLoop::Get().Root();
+    engine::Node* root = engine::FrameLoop::Get().Screen();  // above the whole game
     if (root == nullptr) {
         engine::Log::Error("StandInAdSdk: no screen to show the page on");
         return;

@@ -170,7 +170,11 @@ bool Driver::Execute(const std::string& rawLine) {
     const std::string& cmd = w[0];
     FrameLoop& loop = FrameLoop::Get();
     auto need = [&](size_t n) { return w.size() == n; };
-    auto node = [&](const std::string& path) { return Resolve(loop.Root(), path); };
+    // Paths start at the game's root; what the platform shows above the game is found too.
+    auto node = [&](const std::string& path) {
+        Node* found = Resolve(loop.Root(), path);
+        return found ? found : Resolve(loop.Screen(), path);
+    };
 
     if (cmd == "wait" && need(2)) {
         double s;
@@ -255,7 +259,7 @@ bool Driver::Execute(const std::string& rawLine) {
             Print({{"path", w[1]}, {"children", names}});
         } else {
             if (!n->ActiveInHierarchy()) return Fail("tap: object not shown: " + w[1]);
-            Input::Tap(loop.Root(), n);
+            Input::Tap(loop.Screen(), n);
         }
         return true;
     }
@@ -265,7 +269,7 @@ bool Driver::Execute(const std::string& rawLine) {
         if (!n) return Fail("drag: path not found: " + w[1]);
         if (!n->ActiveInHierarchy()) return Fail("drag: object not shown: " + w[1]);
         if (!ParseDouble(w[2], dx) || !ParseDouble(w[3], dy)) return Fail("drag: bad offset");
-        Input::Drag(loop.Root(), n, static_cast<float>(dx), static_cast<float>(dy), 0.2f);
+        Input::Drag(loop.Screen(), n, static_cast<float>(dx), static_cast<float>(dy), 0.2f);
         RunFrames(std::llround(0.2 / kFrameTime) + 2);
         return true;
     }

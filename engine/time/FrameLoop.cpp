@@ -32,11 +32,13 @@ void FrameLoop::Start(std::unique_ptr<Behaviour> behaviour) {
     root_->rect.anchorMin = {0, 0};
     root_->rect.anchorMax = {1, 1};
     root_->rect.sizeDelta = {0, 0};
+    game_ = root_->CreateChild("Game");
+    game_->rect = root_->rect;
     behaviour_ = std::move(behaviour);
     paused_ = false;
     time = 0.0;
     frameCount = 0;
-    behaviour_->OnCreate(root_.get());
+    behaviour_->OnCreate(game_);
     behaviour_->OnStart();
     behaviour_->OnResume();
     PrefStore::CommitFrame();
@@ -95,6 +97,7 @@ void FrameLoop::Teardown() {
     Routines::StopAll();
     Tweens::KillAll();
     root_.reset();
+    game_ = nullptr;
     Node::FlushDestroyed();
     behaviour_.reset();
     for (auto& hook : teardownHooks) hook();

@@ -43,7 +43,11 @@ public:
 
     bool Running() const { return behaviour_ != nullptr; }
     bool Paused() const { return paused_; }
-    Node* Root() const { return root_.get(); }
+    // The game's root: everything the game builds lives under it.
+    Node* Root() const { return game_; }
+    // The whole screen: the game's root first, then whatever the platform shows above the game
+    // (the stand-in SDK's video and pages). Drawing and input start here.
+    Node* Screen() const { return root_.get(); }
     Behaviour* Game() const { return behaviour_.get(); }
 
     float deltaTime = 0.0f;    // scaled frame time of the current frame
@@ -61,6 +65,7 @@ private:
     void Teardown();
 
     std::unique_ptr<Node> root_;
+    Node* game_ = nullptr;
     std::unique_ptr<Behaviour> behaviour_;
     bool paused_ = false;
 };

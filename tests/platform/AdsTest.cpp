@@ -281,7 +281,7 @@ protected:
         engine::PrefStore::Close();
         engine::Log::SetQuiet(true);
         engine::FrameLoop::Get().Start(std::make_unique<Idle>());
-        engine::Input::SetRoot(engine::FrameLoop::Get().Root());
+        engine::Input::SetRoot(engine::FrameLoop::Get().Screen());
         StandInAdSdk::SetMode("video");
         bridge = std::make_unique<AdsBridge>();
         sdk = StandInAdSdk::Current();
@@ -298,7 +298,7 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i)
             engine::FrameLoop::Get().Frame(1.0f / 60.0f);
     }
-    engine::Node* Root() { return engine::FrameLoop::Get().Root(); }
+    engine::Node* Root() { return engine::FrameLoop::Get().Screen(); }
     std::unique_ptr<AdsBridge> bridge;
     StandInAdSdk* sdk = nullptr;
 };
@@ -411,14 +411,14 @@ TEST_F(StandInAdsTest, PolicyPagesShowTheTextForTheLanguage) {
 
     bridge->JumpToUserAgreementView();
     Run(0.1f);
-    EXPECT_EQ(Root()->ChildCount(), 1) << "one page at a time";
+    EXPECT_EQ(Root()->ChildCount(), 2) << "the game and one page at a time";
     page = Root()->Find("policyPage(Clone)");
     EXPECT_EQ(page->Find("scroll/content/body")->GetComponent<engine::Text>()->text(),
               *engine::Resources::ReadFile(engine::Resources::Root() + "/assets/Text/agreement_Chinese.txt"));
     EXPECT_TRUE(engine::Input::Tap(page->Find("topBar/closeBtn")));
     Run(0.1f);
     EXPECT_FALSE(sdk->PageShowing());
-    EXPECT_EQ(Root()->ChildCount(), 0);
+    EXPECT_EQ(Root()->ChildCount(), 1);  // only the game's root is left
 }
 
 TEST_F(StandInAdsTest, ARestartForgetsTheVideoOfTheOldScene) {
