@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/Log.h"
@@ -375,6 +376,10 @@ void Renderer::DrawImage(const Image& image, const Affine& t, const Rect& localR
     const float amount = filled ? std::clamp(image.fillAmount, 0.0f, 1.0f) : 1.0f;
     if (amount <= 0.0f) return;
     if (!Visible(t, localRect, s)) return;
+    if (image.type == ImageType::Sliced && !image.sprite.empty()) {
+        DrawSliced(image, t, localRect, s, c);
+        return;
+    }
 
     Rect local = localRect;
     if (image.preserveAspect && !image.sprite.empty()) {
@@ -444,6 +449,102 @@ void Renderer::DrawImage(const Image& image, const Affine& t, const Rect& localR
         SDL_RenderCopyExF(renderer_, texture, whole ? nullptr : &src, &dst, pq.angle, nullptr,
                           pq.flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     }
+}
+
+void Renderer::DrawSliced(const Image& image, const Affine& t, const Rect& local, const State& s, Color c) {
+    const std::optional<Vec2> natural = sprites_->NaturalSize(image.sprite);
+    if (!natural || natural->x <= 0.0f || natural->y <= 0.0f) return;  // missing: logged by the cache
+    // Pixels per sprite unit: the borders follow the node's scale, never the stretch of its rect.
+    const float k = t.UniformScale() * viewport_.scale;
+    const Quad q = MakeQuad(t, local, s);
+    if (k <= 0.0f || q.w < 0.5f || q.h < 0.5f) return;
+    const int wantW = std::max(1, static_cast<int>(std::lround(natural->x * k)));
+    const int wantH = std::max(1, static_cast<int>(std::lround(natural->y * k)));
+    const SpriteCache::Sized* sized = sprites_->Get(image.sprite, wantW, wantH, frame_);
+    if (!sized) return;
+    SetClip(s);
+
+    // Two borders along one axis never overlap: shrunk together, in proportion.
+    const auto fit = [](float& a, float& b, float room) {
+        if (a + b > room && a + b > 0.0f) {
+            const float f = room / (a + b);
+            a *= f;
+            b *= f;
+        }
+    };
+    // Borders in texels of the texture at hand (which may be of another size while the scale
+    // moves), kept inside it.
+    const float texW = static_cast<float>(sized->w), texH = static_cast<float>(sized->h);
+    float sl = std::max(0.0f, image.sliceBorder[0]) * texW / natural->x;
+    float sb = std::max(0.0f, image.sliceBorder[1]) * texH / natural->y;
+    float sr = std::max(0.0f, image.sliceBorder[2]) * texW / natural->x;
+    float st = std::max(0.0f, image.sliceBorder[3]) * texH / natural->y;
+    fit(sl, sr, texW);
+    fit(sb, st, texH);
+    const int u1 = static_cast<int>(std::lround(sl)),
+              u2 = std::max(u1, sized->w - static_cast<int>(std::lround(sr)));
+    const int v1 = static_cast<int>(std::lround(st)),
+              v2 = std::max(v1, sized->h - static_cast<int>(std::lround(sb)));
+    // The same borders on screen; on a texture of the wanted size that is one texel a pixel, so
+    // corners are copied unscaled.
+    const float toPxX = static_cast<float>(wantW) / texW, toPxY = static_cast<float>(wantH) / texH;
+    float dl = static_cast<float>(u1) * toPxX, dr = static_cast<float>(sized->w - u2) * toPxX;
+    float dt = static_cast<float>(v1) * toPxY, db = static_cast<float>(sized->h - v2) * toPxY;
+    fit(dl, dr, q.w);
+    fit(dt, db, q.h);
+    const int us[4] = {0, u1, u2, sized->w};
+    const int vs[4] = {0, v1, v2, sized->h};  // texture rows, top down
+
+    if (q.axisAligned) {
+        Modulate(sized->texture, c);
+        const int x0 = static_cast<int>(std::lround(q.cx - q.w * 0.5f));
+        const int y0 = static_cast<int>(std::lround(q.cy - q.h * 0.5f));
+        const int x3 = x0 + static_cast<int>(std::lround(q.w)), y3 = y0 + static_cast<int>(std::lround(q.h));
+        const int x1 = x0 + static_cast<int>(std::lround(dl));
+        const int y1 = y0 + static_cast<int>(std::lround(dt));
+        const int xs[4] = {x0, x1, std::max(x1, x3 - static_cast<int>(std::lround(dr))), x3};
+        const int ys[4] = {y0, y1, std::max(y1, y3 - static_cast<int>(std::lround(db))), y3};
+        for (int row = 0; row < 3; ++row) {
+            for (int col = 0; col < 3; ++col) {
+                if (row == 1 && col == 1 && !image.fillCenter) continue;
+                const SDL_Rect src{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
+                const SDL_Rect dst{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+                if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+                SDL_RenderCopy(renderer_, sized->texture, &src, &dst);
+            }
+        }
+        return;
+    }
+    // Turned or mirrored: the nine pieces as textured triangles on a 4x4 grid of the rect (local
+    // units, y up), so the borders turn with the node.
+    const float lx[4] = {local.x, local.x + dl * local.w / q.w, local.x + local.w - dr * local.w / q.w,
+                         local.x + local.w};
+    const float ly[4] = {local.y + local.h, local.y + local.h - dt * local.h / q.h,
+                         local.y + db * local.h / q.h, local.y};  // top down, like the texture rows
+    Vec2 grid[4][4];
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col) grid[row][col] = ToPixel(t, {lx[col], ly[row]}, s);
+    vertices_.clear();
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (row == 1 && col == 1 && !image.fillCenter) continue;
+            if (us[col + 1] <= us[col] || vs[row + 1] <= vs[row]) continue;
+            const float u0 = us[col] / texW, u1f = us[col + 1] / texW;
+            const float v0 = vs[row] / texH, v1f = vs[row + 1] / texH;
+            const Vec2 a = grid[row][col], b = grid[row][col + 1], d = grid[row + 1][col],
+                       e = grid[row + 1][col + 1];
+            PushVertex(a, c, u0, v0);
+            PushVertex(b, c, u1f, v0);
+            PushVertex(e, c, u1f, v1f);
+            PushVertex(a, c, u0, v0);
+            PushVertex(e, c, u1f, v1f);
+            PushVertex(d, c, u0, v1f);
+        }
+    }
+    if (vertices_.empty()) return;
+    Modulate(sized->texture, {1, 1, 1, 1});
+    SDL_RenderGeometry(renderer_, sized->texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       nullptr, 0);
 }
 
 void Renderer::DrawText(const Text& text, const Affine& t, const Rect& local, const State& s) {

@@ -83,6 +83,7 @@ private:
 
     void DrawNode(const Node& node, State state);
     void DrawImage(const Image& image, const Affine& t, const Rect& local, const State& s);
+    void DrawSliced(const Image& image, const Affine& t, const Rect& local, const State& s, Color c);
     void DrawText(const Text& text, const Affine& t, const Rect& local, const State& s);
     void DrawMask(const ScreenMask& mask, const Image* image, const Affine& t, const State& s);
     void DrawRadial(SDL_Texture* texture, const Affine& t, const Rect& local, const State& s, Color c,

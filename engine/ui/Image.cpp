@@ -11,6 +11,12 @@ void Image::SetSprite(const std::string& name) {
     ++Node::ChangeCounter();
 }
 
+void Image::SetSliced(float border) {
+    type = ImageType::Sliced;
+    for (float& b : sliceBorder) b = border;
+    ++Node::ChangeCounter();
+}
+
 std::string Image::ResourceName() const {
     if (sprite.empty()) return {};
     if (sprite.find('/') != std::string::npos) return sprite;

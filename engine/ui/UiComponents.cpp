@@ -119,7 +119,8 @@ private:
 };
 
 std::unique_ptr<Component> MakeImage(const json& spec, Node& node) {
-    Fields f(spec, "Image", {"sprite", "color", "raycast", "preserveAspect", "native", "fill"});
+    Fields f(spec, "Image",
+             {"sprite", "color", "raycast", "preserveAspect", "native", "fill", "slice", "fillCenter"});
     auto image = std::make_unique<Image>();
     f.ReadEnabled(*image);
     image->sprite = f.String("sprite", "");
@@ -137,6 +138,23 @@ std::unique_ptr<Component> MakeImage(const json& spec, Node& node) {
             fill.Fail("origin", "must be 0" + std::string(maxOrigin ? " or 1" : ""));
         image->fillAmount = fill.NumberIn("amount", 1.0f, 0.0f, 1.0f);
     }
+    if (f.Has("slice")) {
+        if (f.Has("fill"))
+            f.Fail("an image is either filled or sliced: \"fill\" and \"slice\" do not go together");
+        const json& v = f.At("slice");
+        const auto border = [](const json& n) { return n.is_number() && n.get<float>() >= 0.0f; };
+        if (border(v)) {
+            image->SetSliced(v.get<float>());
+        } else if (v.is_array() && v.size() == 4 && std::all_of(v.begin(), v.end(), border)) {
+            image->type = ImageType::Sliced;
+            for (int i = 0; i < 4; ++i) image->sliceBorder[i] = v[i].get<float>();
+        } else {
+            f.Fail("slice",
+                   "must be a border of at least 0 or an array of four ([left, bottom, right, top])");
+        }
+    }
+    if (f.Has("fillCenter") && !f.Has("slice")) f.Fail("\"fillCenter\" needs \"slice\"");
+    image->fillCenter = f.Bool("fillCenter", true);
     if (f.Bool("native", false)) {
         if (image->sprite.empty()) f.Fail("\"native\" needs a \"sprite\"");
         // After the build, when the node sits in its parent.

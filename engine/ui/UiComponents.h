@@ -17,7 +17,10 @@ namespace engine {
 //                "color", "raycast": bool (default true), "preserveAspect": bool,
 //                "native": true to take the sprite's natural size,
 //                "fill": {"method": "horizontal|vertical|radial", "origin": 0|1 (radial: 0),
-//                         "amount": 0..1} makes it a filled image.
+//                         "amount": 0..1} makes it a filled image,
+//                "slice": border (all sides) or [left, bottom, right, top], each >= 0 in the
+//                sprite's own units, makes it a sliced image (not with "fill"; "preserveAspect"
+//                is ignored), "fillCenter": bool (default true; false leaves the middle empty).
 //   Text         "text", "size": int >= 1 (default 40), "bold": bool, "color",
 //                "align": "center|left|right|top|bottom|topLeft|topRight|bottomLeft|bottomRight"
 //                (left/right/center are the middle row), "wrap": bool (default true),
