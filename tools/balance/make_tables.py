@@ -49,16 +49,18 @@ def write(name, rows, header=None):
 # Companies (text ids 10001 + index). Each costs about 15x the one before, cycles slower and pays
 # back its price more slowly; the price growth per level falls from 1.15 to 1.07 so the big
 # companies stay worth levelling for days.
+# The names match the heads and backdrops drawn for them (tools/art): noodle stall, fruit shop,
+# bakery, convenience store, restaurant, boutique, cinema, tech company, airline, conglomerate.
 # (name zh, name en, unlock, levelUp, output per level per cycle, cycle s, red envelope)
 COMPANIES = [
-    ("街角奶茶铺", "Corner Tea Stall", 10, 1.07, 1, 1, None),
-    ("好运便利店", "Lucky Mart", 200, 1.08, 30, 3, 1e3),
-    ("香香快餐店", "Tasty Diner", 5e3, 1.09, 600, 6, 2.5e4),
-    ("闪电快递站", "Bolt Courier", 1.5e5, 1.1, 1.44e4, 12, 7.5e5),
-    ("星光影城", "Starlight Cinema", 6e6, 1.11, 4.32e5, 24, 3e7),
-    ("云端科技", "Cloudtop Tech", 3e8, 1.12, 2.16e7, 60, 1.5e9),
-    ("金穗地产", "Goldear Estates", 3e10, 1.12, 1.35e9, 180, 1.5e11),
-    ("远航航运", "Farsail Shipping", 3e13, 1.11, 1.8e11, 600, 1.5e14),
+    ("街角面摊", "Corner Noodle Stall", 10, 1.07, 1, 1, None),
+    ("鲜果铺", "Fresh Fruit Shop", 200, 1.08, 30, 3, 1e3),
+    ("香香面包房", "Sweet Bakery", 5e3, 1.09, 600, 6, 2.5e4),
+    ("好运便利店", "Lucky Mart", 1.5e5, 1.1, 1.44e4, 12, 7.5e5),
+    ("福满楼酒家", "Fortune Restaurant", 6e6, 1.11, 4.32e5, 24, 3e7),
+    ("锦绣服饰", "Brocade Boutique", 3e8, 1.12, 2.16e7, 60, 1.5e9),
+    ("星光影城", "Starlight Cinema", 3e10, 1.12, 1.35e9, 180, 1.5e11),
+    ("云端科技", "Cloudtop Tech", 3e13, 1.11, 1.8e11, 600, 1.5e14),
     ("鹏程航空", "Rocwing Airways", 5e16, 1.10, 1.8e13, 1800, 2.5e17),
     ("寰宇集团", "Orbis Holdings", 1e21, 1.09, 1.08e16, 3600, 5e21),
 ]
