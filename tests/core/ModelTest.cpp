@@ -81,7 +81,7 @@ TEST_F(ModelTest, LoadsEveryTableIntoItsMap) {
     EXPECT_EQ(Model::instance, &model);
     EXPECT_EQ(LocalData::code, ProjectCode::Project_x);
     EXPECT_EQ(model.language, "Chinese");
-    EXPECT_EQ(model.GetText(10001), "街角奶茶铺");
+    EXPECT_EQ(model.GetText(10001), "街角面摊");
     EXPECT_EQ(model.itemLvDic.size(), 10u);
     EXPECT_EQ(model.targetDic.size(), 11u);
     EXPECT_FALSE(model.investArr.empty());
@@ -372,7 +372,7 @@ TEST_F(ModelTest, LanguageFromLocaleOverrideAndFallback) {
     Model::SetLanguageOverride("English");
     Model english(nullptr);
     EXPECT_EQ(english.language, "English");
-    EXPECT_EQ(english.GetText(10001), "Corner Tea Stall");
+    EXPECT_EQ(english.GetText(10001), "Corner Noodle Stall");
     EXPECT_EQ(Tr("金币不足！"), "Not enough gold!");
 
     PrefStore::Close();
