@@ -66,6 +66,10 @@ AccelPanel::AccelPanel(engine::Node* transform) : transform(transform) {
     remainingTime = LocalData::GetFloat(kSaveKey);
     ChangeRemainingTimeText();
     lastSec = sec;
+    // The light behind the picture turns slowly (its tween dies with the panel).
+    if (engine::Node* rays = transform->Find("card/rays")) {
+        engine::Tweens::Rotate(rays, -360.0f, 12.0f).SetRelative().SetEase(engine::Ease::Linear).SetLoops(-1);
+    }
     transform->SetActive(false);
 }
 

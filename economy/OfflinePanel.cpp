@@ -10,6 +10,7 @@
 #include "economy/AccelPanel.h"
 #include "economy/GamePanel.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/AdsController.h"
@@ -28,6 +29,10 @@ OfflinePanel::OfflinePanel(engine::Node* transform) : transform(transform) {
     RequireComponent<engine::Text>(transform, "card/closeBtn/label")->SetText(Tr("领取"));
     closeBtn->AddListener([this] { OnCollect(); });
     videoBtn->AddListener([this] { OnVideo(); });
+    // The light behind the picture turns slowly (its tween dies with the panel).
+    if (engine::Node* rays = transform->Find("card/rays")) {
+        engine::Tweens::Rotate(rays, -360.0f, 12.0f).SetRelative().SetEase(engine::Ease::Linear).SetLoops(-1);
+    }
     transform->SetActive(false);
 }
 

@@ -61,13 +61,13 @@ TEST_F(OfflinePanelTest, PaysTheSpanUpToTheCapAndCollectingPaysOnce) {
 
         const Big gold = Game().Gold();
         OfflinePanel* panel = Offline();
-        engine::Node* node = panel->transform;
+        const std::string name = panel->transform->name;
         Collect();
         panel->closeBtn->Invoke();  // a second tap in the same frame
         EXPECT_TRUE(SameBig(Game().Gold(), BigNum::Add(gold, expected)));
         EXPECT_EQ(Offline(), nullptr) << "the slot is cleared";
         Frames(1);
-        EXPECT_EQ(View::instance->transform->Find(node->name), nullptr) << "the panel is destroyed";
+        EXPECT_EQ(View::instance->transform->Find(name), nullptr) << "the panel is destroyed";
         Seconds(1.0f);
     }
 }
