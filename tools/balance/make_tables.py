@@ -893,6 +893,17 @@ FIXED = [
     ("和", " and the "),
     ("《隐私政策》", "Privacy Policy"),
     ("请先阅读并勾选同意《用户协议》和《隐私政策》", "Please read and accept the User Agreement and the Privacy Policy first"),
+    # Texts written in the UI templates and labels the screens add.
+    ("大亨街", "Tycoon Row"),
+    ("抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。\n适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。",
+     "Play games that are good for you and say no to pirated copies. Keep yourself safe online.\n"
+     "Play in moderation: a little is fun, too much is harmful. Plan your time and live well."),
+    ("敬请期待", "Coming soon"),
+    ("快递", "Express"),
+    ("公司", "Company"),
+    ("升级\nx\n1", "Upgrade\nx\n1"),
+    ("等级:0", "Lv:0"),
+    ("赞助视频", "Sponsored video"),
 ]
 
 
