@@ -45,6 +45,7 @@ bool GameSession::Init(std::string& why) {
     Model::SetLanguageOverride(options_.language);
     // The loading screen sets its texts before the tables are read: choose the language first.
     TrUseLanguage(Model::ResolveLanguage(Model::RequestedLanguage()));
+    engine::TemplateTextTranslator() = [](const std::string& text) { return Tr(text); };
     StandInAdSdk::SetMode(options_.adsMode);
     if (options_.demo) return true;
 

@@ -372,7 +372,7 @@ TEST_F(ModelTest, LanguageFromLocaleOverrideAndFallback) {
     Model::SetLanguageOverride("English");
     Model english(nullptr);
     EXPECT_EQ(english.language, "English");
-    EXPECT_EQ(english.GetText(10001), "Corner Noodle Stall");
+    EXPECT_EQ(english.GetText(10001), "Noodle Stall");
     EXPECT_EQ(Tr("金币不足！"), "Not enough gold!");
 
     PrefStore::Close();

@@ -53,16 +53,16 @@ def write(name, rows, header=None):
 # bakery, convenience store, restaurant, boutique, cinema, tech company, airline, conglomerate.
 # (name zh, name en, unlock, levelUp, output per level per cycle, cycle s, red envelope)
 COMPANIES = [
-    ("街角面摊", "Corner Noodle Stall", 10, 1.07, 1, 1, None),
-    ("鲜果铺", "Fresh Fruit Shop", 200, 1.08, 30, 3, 1e3),
+    ("街角面摊", "Noodle Stall", 10, 1.07, 1, 1, None),
+    ("鲜果铺", "Fruit Shop", 200, 1.08, 30, 3, 1e3),
     ("香香面包房", "Sweet Bakery", 5e3, 1.09, 600, 6, 2.5e4),
     ("好运便利店", "Lucky Mart", 1.5e5, 1.1, 1.44e4, 12, 7.5e5),
-    ("福满楼酒家", "Fortune Restaurant", 6e6, 1.11, 4.32e5, 24, 3e7),
-    ("锦绣服饰", "Brocade Boutique", 3e8, 1.12, 2.16e7, 60, 1.5e9),
-    ("星光影城", "Starlight Cinema", 3e10, 1.12, 1.35e9, 180, 1.5e11),
+    ("福满楼酒家", "Fortune Diner", 6e6, 1.11, 4.32e5, 24, 3e7),
+    ("锦绣服饰", "Silk Boutique", 3e8, 1.12, 2.16e7, 60, 1.5e9),
+    ("星光影城", "Star Cinema", 3e10, 1.12, 1.35e9, 180, 1.5e11),
     ("云端科技", "Cloudtop Tech", 3e13, 1.11, 1.8e11, 600, 1.5e14),
-    ("鹏程航空", "Rocwing Airways", 5e16, 1.10, 1.8e13, 1800, 2.5e17),
-    ("寰宇集团", "Orbis Holdings", 1e21, 1.09, 1.08e16, 3600, 5e21),
+    ("鹏程航空", "Rocwing Air", 5e16, 1.10, 1.8e13, 1800, 2.5e17),
+    ("寰宇集团", "Orbis Group", 1e21, 1.09, 1.08e16, 3600, 5e21),
 ]
 
 
@@ -888,9 +888,9 @@ FIXED = [
     # Texts the screens add of their own.
     ("{0}秒后可领取奖励", "Reward in {0} s"),
     # Texts of the loading screen's agreement line.
-    ("我已阅读并同意", "I have read and agree to the "),
+    ("我已阅读并同意", "I accept the"),
     ("《用户协议》", "User Agreement"),
-    ("和", " and the "),
+    ("和", "and"),
     ("《隐私政策》", "Privacy Policy"),
     ("请先阅读并勾选同意《用户协议》和《隐私政策》", "Please read and accept the User Agreement and the Privacy Policy first"),
     # Texts written in the UI templates and labels the screens add.
