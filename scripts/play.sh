@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTYCOON_BENCH=OFF >/dev/null
-cmake --build build --target tycoonrow -j"$(nproc)"
-exec build/tycoonrow "$@"
+cmake -S . -B build-play -DCMAKE_BUILD_TYPE=Release -DTYCOON_BENCH=OFF >/dev/null
+cmake --build build-play --target tycoonrow -j"$(nproc)"
+exec build-play/tycoonrow "$@"
