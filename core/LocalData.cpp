@@ -53,6 +53,30 @@ int StoredLength(const std::string& lengthKey) {
     return std::clamp(PrefStore::GetInt(lengthKey), 0, LocalData::maxArrayLength);
 }
 
+// The full entry name prefix + key (+ suffix, + index) in one reused buffer: the game writes its
+// gold and timers many times a second, and building names must not allocate every time. The
+// result is valid until the next call.
+const std::string& Key(const std::string& key, const char* suffix = nullptr, int index = -1) {
+    static std::string buffer = [] {
+        std::string b;
+        b.reserve(128);
+        return b;
+    }();
+    buffer = LocalData::Prefix();
+    buffer += key;
+    if (suffix) buffer += suffix;
+    if (index >= 0) {
+        char digits[12];
+        int n = 0;
+        do {
+            digits[n++] = static_cast<char>('0' + index % 10);
+            index /= 10;
+        } while (index > 0);
+        while (n > 0) buffer += digits[--n];
+    }
+    return buffer;
+}
+
 }  // namespace
 
 void LocalData::InitProjectCode(ProjectCode projectCode) {
@@ -72,7 +96,7 @@ std::string LocalData::Prefix() {
 }
 
 bool LocalData::HasKey(const std::string& key) {
-    return PrefStore::HasKey(Prefix() + key);
+    return PrefStore::HasKey(Key(key));
 }
 
 void LocalData::DeleteKey(const std::string& key) {
@@ -80,32 +104,32 @@ void LocalData::DeleteKey(const std::string& key) {
 }
 
 void LocalData::SetBool(const std::string& key, bool value) {
-    PrefStore::SetString(Prefix() + key + "Bool", value ? "True" : "False");
+    PrefStore::SetString(Key(key, "Bool"), value ? "True" : "False");
 }
 
 bool LocalData::GetBool(const std::string& key) {
-    return EqualsIgnoreCase(Trim(PrefStore::GetString(Prefix() + key + "Bool")), "true");
+    return EqualsIgnoreCase(Trim(PrefStore::GetString(Key(key, "Bool"))), "true");
 }
 
 void LocalData::SetString(const std::string& key, const std::string& value) {
-    PrefStore::SetString(Prefix() + key, value);
+    PrefStore::SetString(Key(key), value);
 }
 std::string LocalData::GetString(const std::string& key) {
-    return PrefStore::GetString(Prefix() + key);
+    return PrefStore::GetString(Key(key));
 }
 
 void LocalData::SetFloat(const std::string& key, float value) {
-    PrefStore::SetFloat(Prefix() + key, value);
+    PrefStore::SetFloat(Key(key), value);
 }
 float LocalData::GetFloat(const std::string& key) {
-    return PrefStore::GetFloat(Prefix() + key);
+    return PrefStore::GetFloat(Key(key));
 }
 
 void LocalData::SetInt(const std::string& key, int value) {
-    PrefStore::SetInt(Prefix() + key, value);
+    PrefStore::SetInt(Key(key), value);
 }
 int LocalData::GetInt(const std::string& key) {
-    return PrefStore::GetInt(Prefix() + key);
+    return PrefStore::GetInt(Key(key));
 }
 
 void LocalData::SetBigInt(const std::string& key, const std::string& decimal) {
@@ -136,21 +160,22 @@ std::vector<int> LocalData::GetIntArray(const std::string& key) {
 }
 
 void LocalData::SetFloatArray(const std::string& key, const std::vector<float>& values) {
-    const std::string base = Prefix() + key + "FloatArray";
-    for (size_t i = 0; i < values.size(); ++i) PrefStore::SetFloat(base + std::to_string(i), values[i]);
-    PrefStore::SetInt(base, static_cast<int>(values.size()));
+    for (size_t i = 0; i < values.size(); ++i)
+        PrefStore::SetFloat(Key(key, "FloatArray", static_cast<int>(i)), values[i]);
+    PrefStore::SetInt(Key(key, "FloatArray"), static_cast<int>(values.size()));
 }
 
 void LocalData::SetFloatArray(const std::string& key, const std::array<float, 2>& big) {
-    SetFloatArray(key, std::vector<float>(big.begin(), big.end()));
+    PrefStore::SetFloat(Key(key, "FloatArray", 0), big[0]);
+    PrefStore::SetFloat(Key(key, "FloatArray", 1), big[1]);
+    PrefStore::SetInt(Key(key, "FloatArray"), 2);
 }
 
 std::vector<float> LocalData::GetFloatArray(const std::string& key) {
-    const std::string base = Prefix() + key + "FloatArray";
-    const int length = StoredLength(base);
+    const int length = StoredLength(Key(key, "FloatArray"));
     if (length == 0) return {0.0f};
     std::vector<float> out(length);
-    for (int i = 0; i < length; ++i) out[i] = PrefStore::GetFloat(base + std::to_string(i));
+    for (int i = 0; i < length; ++i) out[i] = PrefStore::GetFloat(Key(key, "FloatArray", i));
     return out;
 }
 

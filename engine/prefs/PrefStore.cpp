@@ -49,8 +49,22 @@ bool SameValue(const Value& a, const Value& b) {
 
 struct Store {
     std::map<std::string, Value, std::less<>> values;
-    // Keys changed since the last commit, with what they held at that commit (nullopt: absent).
-    std::unordered_map<std::string, std::optional<Value>> undo;
+    // Every key changed since the store was opened, with what it held at the last commit
+    // (nullopt: absent). Entries stay after a commit, only marked clean, so a game writing the
+    // same keys frame after frame allocates nothing once warmed up.
+    struct Undo {
+        std::optional<Value> old;
+        bool pending = false;
+    };
+    std::unordered_map<std::string, Undo> undo;
+    // The entries of `undo` changed since the last commit (node pointers stay valid: entries
+    // are only ever removed all at once).
+    std::vector<std::pair<const std::string, Undo>*> pending;
+
+    void ClearUndo() {
+        undo.clear();
+        pending.clear();
+    }
 
     sqlite3* db = nullptr;
     sqlite3_stmt* begin = nullptr;
@@ -67,9 +81,16 @@ Store& S() {
 
 void Touch(const std::string& key) {
     Store& s = S();
-    if (s.undo.count(key)) return;
+    auto u = s.undo.find(key);
+    if (u == s.undo.end()) u = s.undo.emplace(key, Store::Undo{}).first;
+    if (u->second.pending) return;
     auto it = s.values.find(key);
-    s.undo.emplace(key, it == s.values.end() ? std::nullopt : std::optional<Value>(it->second));
+    if (it == s.values.end())
+        u->second.old.reset();
+    else
+        u->second.old = it->second;
+    u->second.pending = true;
+    s.pending.push_back(&*u);
 }
 
 void Put(const std::string& key, Value value) {
@@ -271,7 +292,7 @@ PrefStore::OpenResult PrefStore::Open(const std::string& folder) {
         return Fail(path, why);
     }
     s.values = std::move(loaded);
-    s.undo.clear();
+    s.ClearUndo();
     return {true, ""};
 }
 
@@ -310,7 +331,7 @@ void PrefStore::Close() {
     if (s.db) CommitFrame();
     CloseDb();
     s.values.clear();
-    s.undo.clear();
+    s.ClearUndo();
 }
 
 bool PrefStore::HasKey(const std::string& key) {
@@ -387,19 +408,23 @@ size_t PrefStore::Count() {
     return S().values.size();
 }
 size_t PrefStore::PendingCount() {
-    return S().undo.size();
+    return S().pending.size();
 }
 
 bool PrefStore::CommitFrame() {
     Store& s = S();
-    if (s.undo.empty()) return true;
+    if (s.pending.empty()) return true;
+    auto markClean = [&s] {
+        for (auto* u : s.pending) u->second.pending = false;
+        s.pending.clear();
+    };
     if (!s.db) {
-        s.undo.clear();
+        markClean();
         return true;
     }
     bool ok = Step(s.begin);
-    for (auto u = s.undo.begin(); ok && u != s.undo.end(); ++u) {
-        const std::string& key = u->first;
+    for (auto p = s.pending.begin(); ok && p != s.pending.end(); ++p) {
+        const std::string& key = (*p)->first;
         auto it = s.values.find(key);
         sqlite3_stmt* st = it == s.values.end() ? s.remove : s.upsert;
         sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -424,20 +449,23 @@ bool PrefStore::CommitFrame() {
         if (!sqlite3_get_autocommit(s.db)) Step(s.rollback);
         return false;
     }
-    s.undo.clear();
+    markClean();
     return true;
 }
 
 void PrefStore::DiscardUncommitted() {
     Store& s = S();
-    for (auto& [key, old] : s.undo) {
-        if (old) {
-            s.values[key] = std::move(*old);
+    for (auto* u : s.pending) {
+        auto& [key, undo] = *u;
+        if (undo.old) {
+            s.values[key] = std::move(*undo.old);
         } else {
             s.values.erase(key);
         }
+        undo.old.reset();
+        undo.pending = false;
     }
-    s.undo.clear();
+    s.pending.clear();
 }
 
 }  // namespace engine
