@@ -457,57 +457,47 @@ void Renderer::DrawSliced(const Image& image, const Affine& t, const Rect& local
     // Pixels per sprite unit: the borders follow the node's scale, never the stretch of its rect.
     const float k = t.UniformScale() * viewport_.scale;
     const Quad q = MakeQuad(t, local, s);
-    if (k <= 0.0f || q.w < 0.5f || q.h < 0.5f) return;
+    const int pw = static_cast<int>(std::lround(q.w)), ph = static_cast<int>(std::lround(q.h));
+    if (k <= 0.0f || pw <= 0 || ph <= 0) return;
     const int wantW = std::max(1, static_cast<int>(std::lround(natural->x * k)));
     const int wantH = std::max(1, static_cast<int>(std::lround(natural->y * k)));
-    const SpriteCache::Sized* sized = sprites_->Get(image.sprite, wantW, wantH, frame_);
-    if (!sized) return;
     SetClip(s);
 
-    // Two borders along one axis never overlap: shrunk together, in proportion.
-    const auto fit = [](float& a, float& b, float room) {
-        if (a + b > room && a + b > 0.0f) {
-            const float f = room / (a + b);
-            a *= f;
-            b *= f;
+    // Held still, the nine pieces are put together once and drawn as one copy, like any sprite.
+    if (const SpriteCache::Sized* whole = sprites_->GetSliced(image.sprite, pw, ph, wantW, wantH,
+                                                              image.sliceBorder, image.fillCenter, frame_)) {
+        Modulate(whole->texture, c);
+        if (q.axisAligned) {
+            const float w = static_cast<float>(pw), h = static_cast<float>(ph);
+            const SDL_FRect dst{std::round(q.cx - w * 0.5f), std::round(q.cy - h * 0.5f), w, h};
+            SDL_RenderCopyF(renderer_, whole->texture, nullptr, &dst);
+        } else {
+            const SDL_FRect dst{q.cx - q.w * 0.5f, q.cy - q.h * 0.5f, q.w, q.h};
+            SDL_RenderCopyExF(renderer_, whole->texture, nullptr, &dst, q.angle, nullptr,
+                              q.flipV ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         }
-    };
-    // Borders in texels of the texture at hand (which may be of another size while the scale
-    // moves), kept inside it.
-    const float texW = static_cast<float>(sized->w), texH = static_cast<float>(sized->h);
-    float sl = std::max(0.0f, image.sliceBorder[0]) * texW / natural->x;
-    float sb = std::max(0.0f, image.sliceBorder[1]) * texH / natural->y;
-    float sr = std::max(0.0f, image.sliceBorder[2]) * texW / natural->x;
-    float st = std::max(0.0f, image.sliceBorder[3]) * texH / natural->y;
-    fit(sl, sr, texW);
-    fit(sb, st, texH);
-    const int u1 = static_cast<int>(std::lround(sl)),
-              u2 = std::max(u1, sized->w - static_cast<int>(std::lround(sr)));
-    const int v1 = static_cast<int>(std::lround(st)),
-              v2 = std::max(v1, sized->h - static_cast<int>(std::lround(sb)));
-    // The same borders on screen; on a texture of the wanted size that is one texel a pixel, so
-    // corners are copied unscaled.
-    const float toPxX = static_cast<float>(wantW) / texW, toPxY = static_cast<float>(wantH) / texH;
-    float dl = static_cast<float>(u1) * toPxX, dr = static_cast<float>(sized->w - u2) * toPxX;
-    float dt = static_cast<float>(v1) * toPxY, db = static_cast<float>(sized->h - v2) * toPxY;
-    fit(dl, dr, q.w);
-    fit(dt, db, q.h);
-    const int us[4] = {0, u1, u2, sized->w};
-    const int vs[4] = {0, v1, v2, sized->h};  // texture rows, top down
+        return;
+    }
 
+    // While the size moves: the pieces straight from the sprite's texture.
+    const SpriteCache::Sized* sized = sprites_->Get(image.sprite, wantW, wantH, frame_);
+    if (!sized) return;
+    const SpriteCache::SliceGrid g =
+        SpriteCache::Slice(image.sliceBorder, *natural, sized->w, sized->h, wantW, wantH,
+                           static_cast<float>(pw), static_cast<float>(ph));
     if (q.axisAligned) {
         Modulate(sized->texture, c);
-        const int x0 = static_cast<int>(std::lround(q.cx - q.w * 0.5f));
-        const int y0 = static_cast<int>(std::lround(q.cy - q.h * 0.5f));
-        const int x3 = x0 + static_cast<int>(std::lround(q.w)), y3 = y0 + static_cast<int>(std::lround(q.h));
-        const int x1 = x0 + static_cast<int>(std::lround(dl));
-        const int y1 = y0 + static_cast<int>(std::lround(dt));
-        const int xs[4] = {x0, x1, std::max(x1, x3 - static_cast<int>(std::lround(dr))), x3};
-        const int ys[4] = {y0, y1, std::max(y1, y3 - static_cast<int>(std::lround(db))), y3};
+        const int x0 = static_cast<int>(std::lround(q.cx - pw * 0.5f));
+        const int y0 = static_cast<int>(std::lround(q.cy - ph * 0.5f));
+        int xs[4], ys[4];
+        for (int i = 0; i < 4; ++i) {
+            xs[i] = x0 + static_cast<int>(std::lround(g.x[i]));
+            ys[i] = y0 + static_cast<int>(std::lround(g.y[i]));
+        }
         for (int row = 0; row < 3; ++row) {
             for (int col = 0; col < 3; ++col) {
                 if (row == 1 && col == 1 && !image.fillCenter) continue;
-                const SDL_Rect src{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
+                const SDL_Rect src{g.u[col], g.v[row], g.u[col + 1] - g.u[col], g.v[row + 1] - g.v[row]};
                 const SDL_Rect dst{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
                 if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
                 SDL_RenderCopy(renderer_, sized->texture, &src, &dst);
@@ -515,30 +505,30 @@ void Renderer::DrawSliced(const Image& image, const Affine& t, const Rect& local
         }
         return;
     }
-    // Turned or mirrored: the nine pieces as textured triangles on a 4x4 grid of the rect (local
+    // Turned or mirrored: the pieces as textured triangles on a 4x4 grid of the rect (local
     // units, y up), so the borders turn with the node.
-    const float lx[4] = {local.x, local.x + dl * local.w / q.w, local.x + local.w - dr * local.w / q.w,
-                         local.x + local.w};
-    const float ly[4] = {local.y + local.h, local.y + local.h - dt * local.h / q.h,
-                         local.y + db * local.h / q.h, local.y};  // top down, like the texture rows
+    const float texW = static_cast<float>(sized->w), texH = static_cast<float>(sized->h);
     Vec2 grid[4][4];
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) grid[row][col] = ToPixel(t, {lx[col], ly[row]}, s);
+    for (int row = 0; row < 4; ++row) {
+        const float ly = local.y + local.h - g.y[row] * local.h / static_cast<float>(ph);
+        for (int col = 0; col < 4; ++col)
+            grid[row][col] = ToPixel(t, {local.x + g.x[col] * local.w / static_cast<float>(pw), ly}, s);
+    }
     vertices_.clear();
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (row == 1 && col == 1 && !image.fillCenter) continue;
-            if (us[col + 1] <= us[col] || vs[row + 1] <= vs[row]) continue;
-            const float u0 = us[col] / texW, u1f = us[col + 1] / texW;
-            const float v0 = vs[row] / texH, v1f = vs[row + 1] / texH;
+            if (g.u[col + 1] <= g.u[col] || g.v[row + 1] <= g.v[row]) continue;
+            const float u0 = g.u[col] / texW, u1 = g.u[col + 1] / texW;
+            const float v0 = g.v[row] / texH, v1 = g.v[row + 1] / texH;
             const Vec2 a = grid[row][col], b = grid[row][col + 1], d = grid[row + 1][col],
                        e = grid[row + 1][col + 1];
             PushVertex(a, c, u0, v0);
-            PushVertex(b, c, u1f, v0);
-            PushVertex(e, c, u1f, v1f);
+            PushVertex(b, c, u1, v0);
+            PushVertex(e, c, u1, v1);
             PushVertex(a, c, u0, v0);
-            PushVertex(e, c, u1f, v1f);
-            PushVertex(d, c, u0, v1f);
+            PushVertex(e, c, u1, v1);
+            PushVertex(d, c, u0, v1);
         }
     }
     if (vertices_.empty()) return;

@@ -19,6 +19,10 @@ namespace {
 constexpr int kMaxSide = 4096;
 constexpr size_t kSizesPerSprite = 8;
 constexpr unsigned long long kUnusedFrames = 600;
+// Sliced looks are per drawn size (many buttons of one sprite at different widths), so more
+// of them are kept than plain sizes.
+constexpr size_t kSlicedPerSprite = 16;
+constexpr unsigned long long kSourceFrames = 60;
 
 struct Attribute {
     std::string name;
@@ -120,6 +124,8 @@ SpriteCache::~SpriteCache() {
 void SpriteCache::Clear() {
     for (auto& [name, e] : entries_) {
         for (Sized& s : e.sizes) SDL_DestroyTexture(s.texture);
+        for (SlicedSize& s : e.sliced) SDL_DestroyTexture(s.sized.texture);
+        if (e.sliceSource) SDL_FreeSurface(e.sliceSource);
         if (e.bitmap) SDL_FreeSurface(e.bitmap);
     }
     entries_.clear();
@@ -215,35 +221,23 @@ const SpriteCache::Sized* SpriteCache::Get(const std::string& sprite, int w, int
             bestDiff = diff;
         }
     }
-    if (nearest) {
-        // Make a new size only once it has been asked for on two frames in a row.
-        Pending* slot = nullptr;
-        for (Pending& p : e.pending)
-            if (p.w == w && p.h == h) slot = &p;
-        bool settled = false;
-        if (slot) {
-            settled = slot->frame + 1 == frame;
-            if (!settled) slot->frame = frame;
-        }
-        if (!settled) {
-            if (!slot) {
-                if (e.pending.size() < 4) {
-                    e.pending.push_back({w, h, frame});
-                } else {
-                    auto oldest = std::min_element(
-                        e.pending.begin(), e.pending.end(),
-                        [](const Pending& a, const Pending& b) { return a.frame < b.frame; });
-                    *oldest = {w, h, frame};
-                }
-            }
-            nearest->lastUsed = frame;
-            return nearest;
-        }
+    // Make a new size only once it has been asked for on two frames in a row.
+    if (nearest && !Settled(e.pending, 4, w, h, frame)) {
+        nearest->lastUsed = frame;
+        return nearest;
     }
 
     SDL_Surface* surface = Rasterise(e, w, h);
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-    if (surface) SDL_FreeSurface(surface);
+    if (surface && texture && !e.sliced.empty()) {
+        // A sliced sprite drawn in pieces at this size is soon put together from it: keep it.
+        if (e.sliceSource) SDL_FreeSurface(e.sliceSource);
+        e.sliceSource = surface;
+        e.sliceSourceUsed = frame;
+        SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    } else if (surface) {
+        SDL_FreeSurface(surface);
+    }
     if (!texture) {
         Log::Error("sprite " + sprite + " cannot be drawn at " + std::to_string(w) + "x" + std::to_string(h) +
                    ": " + SDL_GetError());
@@ -262,8 +256,160 @@ const SpriteCache::Sized* SpriteCache::Get(const std::string& sprite, int w, int
     return &e.sizes.back();
 }
 
+bool SpriteCache::Settled(std::vector<Pending>& pending, size_t slots, int w, int h,
+                          unsigned long long frame) {
+    for (Pending& p : pending) {
+        if (p.w != w || p.h != h) continue;
+        if (p.frame + 1 == frame) return true;
+        p.frame = frame;
+        return false;
+    }
+    if (pending.size() < slots) {
+        pending.push_back({w, h, frame});
+    } else {
+        auto oldest = std::min_element(pending.begin(), pending.end(),
+                                       [](const Pending& a, const Pending& b) { return a.frame < b.frame; });
+        *oldest = {w, h, frame};
+    }
+    return false;
+}
+
+SpriteCache::SliceGrid SpriteCache::Slice(const float border[4], Vec2 natural, int texW, int texH, int wantW,
+                                          int wantH, float dstW, float dstH) {
+    // Two borders along one axis never overlap: shrunk together, in proportion.
+    const auto fit = [](float& a, float& b, float room) {
+        if (a + b > room && a + b > 0.0f) {
+            const float f = room / (a + b);
+            a *= f;
+            b *= f;
+        }
+    };
+    SliceGrid g;
+    if (natural.x <= 0.0f || natural.y <= 0.0f || texW <= 0 || texH <= 0) return g;
+    const float tw = static_cast<float>(texW), th = static_cast<float>(texH);
+    float sl = std::max(0.0f, border[0]) * tw / natural.x, sb = std::max(0.0f, border[1]) * th / natural.y;
+    float sr = std::max(0.0f, border[2]) * tw / natural.x, st = std::max(0.0f, border[3]) * th / natural.y;
+    fit(sl, sr, tw);
+    fit(sb, st, th);
+    const int u1 = static_cast<int>(std::lround(sl)), v1 = static_cast<int>(std::lround(st));
+    const int u2 = std::max(u1, texW - static_cast<int>(std::lround(sr)));
+    const int v2 = std::max(v1, texH - static_cast<int>(std::lround(sb)));
+    g.u[1] = u1;
+    g.u[2] = u2;
+    g.u[3] = texW;
+    g.v[1] = v1;
+    g.v[2] = v2;
+    g.v[3] = texH;
+    const float toX = static_cast<float>(wantW) / tw, toY = static_cast<float>(wantH) / th;
+    float dl = static_cast<float>(u1) * toX, dr = static_cast<float>(texW - u2) * toX;
+    float dt = static_cast<float>(v1) * toY, db = static_cast<float>(texH - v2) * toY;
+    fit(dl, dr, dstW);
+    fit(dt, db, dstH);
+    g.x[1] = dl;
+    g.x[2] = std::max(dl, dstW - dr);
+    g.x[3] = dstW;
+    g.y[1] = dt;
+    g.y[2] = std::max(dt, dstH - db);
+    g.y[3] = dstH;
+    return g;
+}
+
+SDL_Surface* SpriteCache::SliceSource(Entry& e, int w, int h, unsigned long long frame) {
+    if (e.sliceSource && e.sliceSource->w == w && e.sliceSource->h == h) {
+        e.sliceSourceUsed = frame;
+        return e.sliceSource;
+    }
+    if (e.sliceSource) SDL_FreeSurface(e.sliceSource);
+    e.sliceSource = Rasterise(e, w, h);
+    if (!e.sliceSource) return nullptr;
+    ++rasterised_;
+    SDL_SetSurfaceBlendMode(e.sliceSource, SDL_BLENDMODE_NONE);
+    e.sliceSourceUsed = frame;
+    return e.sliceSource;
+}
+
+const SpriteCache::Sized* SpriteCache::GetSliced(const std::string& sprite, int w, int h, int srcW, int srcH,
+                                                 const float border[4], bool fillCenter,
+                                                 unsigned long long frame) {
+    if (sprite.empty() || w <= 0 || h <= 0 || srcW <= 0 || srcH <= 0) return nullptr;
+    if (w > kMaxSide || h > kMaxSide || srcW > kMaxSide || srcH > kMaxSide) return nullptr;
+    Entry& e = Load(sprite);
+    if (e.missing) return nullptr;
+    if (e.sliced.capacity() == 0) {
+        e.sliced.reserve(kSlicedPerSprite);
+        e.slicedPending.reserve(kSlicedPerSprite);
+    }
+    bool lookSeen = false;
+    for (SlicedSize& s : e.sliced) {
+        if (s.fillCenter != fillCenter || !std::equal(border, border + 4, s.border)) continue;
+        if (s.sized.w == w && s.sized.h == h && s.srcW == srcW && s.srcH == srcH) {
+            s.sized.lastUsed = frame;
+            return &s.sized;
+        }
+        lookSeen = true;
+    }
+    // A look not made yet is made at once; other sizes or scales of one already made only once
+    // they hold still, so a size or scale animation costs no new picture a frame.
+    if (lookSeen && !Settled(e.slicedPending, kSlicedPerSprite, w, h, frame)) return nullptr;
+    if (e.sliced.size() >= kSlicedPerSprite) {
+        auto lru = std::min_element(
+            e.sliced.begin(), e.sliced.end(),
+            [](const SlicedSize& a, const SlicedSize& b) { return a.sized.lastUsed < b.sized.lastUsed; });
+        if (lru->sized.lastUsed == frame) return nullptr;  // all on screen: draw pieces, do not thrash
+        SDL_DestroyTexture(lru->sized.texture);
+        e.sliced.erase(lru);
+    }
+    SDL_Surface* source = SliceSource(e, srcW, srcH, frame);
+    if (!source) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    const SliceGrid g =
+        Slice(border, e.natural, srcW, srcH, srcW, srcH, static_cast<float>(w), static_cast<float>(h));
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (row == 1 && col == 1 && !fillCenter) continue;
+            SDL_Rect src{g.u[col], g.v[row], g.u[col + 1] - g.u[col], g.v[row + 1] - g.v[row]};
+            const int x0 = static_cast<int>(std::lround(g.x[col])),
+                      x1 = static_cast<int>(std::lround(g.x[col + 1]));
+            const int y0 = static_cast<int>(std::lround(g.y[row])),
+                      y1 = static_cast<int>(std::lround(g.y[row + 1]));
+            SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+            if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+            if (src.w == dst.w && src.h == dst.h) {
+                SDL_BlitSurface(source, &src, out, &dst);
+            } else if (SDL_SoftStretchLinear(source, &src, out, &dst) != 0) {
+                SDL_SoftStretch(source, &src, out, &dst);
+            }
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, out);
+    SDL_FreeSurface(out);
+    if (!texture) return nullptr;  // drawn in pieces instead
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SlicedSize made;
+    made.sized = {w, h, texture, frame};
+    made.srcW = srcW;
+    made.srcH = srcH;
+    std::copy(border, border + 4, made.border);
+    made.fillCenter = fillCenter;
+    e.sliced.push_back(made);
+    return &e.sliced.back().sized;
+}
+
 void SpriteCache::Sweep(unsigned long long frame) {
     for (auto& [name, e] : entries_) {
+        for (size_t i = 0; i < e.sliced.size();) {
+            if (e.sliced[i].sized.lastUsed + kUnusedFrames < frame) {
+                SDL_DestroyTexture(e.sliced[i].sized.texture);
+                e.sliced.erase(e.sliced.begin() + static_cast<long>(i));
+            } else {
+                ++i;
+            }
+        }
+        if (e.sliceSource && e.sliceSourceUsed + kSourceFrames < frame) {
+            SDL_FreeSurface(e.sliceSource);
+            e.sliceSource = nullptr;
+        }
         for (size_t i = 0; i < e.sizes.size();) {
             if (e.sizes[i].lastUsed + kUnusedFrames < frame) {
                 SDL_DestroyTexture(e.sizes[i].texture);

@@ -110,6 +110,27 @@ protected:
         return Px(x, y);
     }
 
+    // Runs `check` on the two ways a sliced image is drawn: in pieces on the frame it reaches its
+    // size (each card was a little wider on the frame before), then put together into one
+    // texture once it holds still.
+    template <class Check>
+    void DrawBothWays(Check check) {
+        std::vector<Node*> cards;
+        Collect(root.get(), cards);
+        for (Node* n : cards) n->rect.sizeDelta.x += 10;
+        renderer->Draw(root.get());
+        for (Node* n : cards) n->rect.sizeDelta.x -= 10;
+        for (const char* way : {"in pieces", "put together"}) {
+            SCOPED_TRACE(way);
+            renderer->Draw(root.get());
+            check();
+        }
+    }
+    static void Collect(Node* n, std::vector<Node*>& out) {
+        if (auto* img = n->GetComponent<Image>(); img && img->type == ImageType::Sliced) out.push_back(n);
+        for (const auto& child : n->Children()) Collect(child.get(), out);
+    }
+
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<Node> root;
     std::vector<std::string> errors;
@@ -139,77 +160,87 @@ TEST_F(RenderSliceTest, CornersAndBordersKeepTheirSizeWhateverTheRect) {
         int left, top, w, h;
     };
     const Size sizes[] = {{100, 100, 240, 240}, {90, 500, 900, 1200}, {300, 400, 400, 100}};
-    std::vector<std::vector<Rgb>> cornerBlocks;
+    std::vector<Rgb> natural;  // the corners at the sprite's own size
     for (const Size& z : sizes) {
         SCOPED_TRACE(std::to_string(z.w) + "x" + std::to_string(z.h));
         ResetRoot();
         Card(root.get(), z.left, z.top, z.w, z.h);
-        renderer->Draw(root.get());
-        for (int corner = 0; corner < 4; ++corner) {
-            for (const Probe& p : kCornerProbes) {
-                if (p.in >= z.w / 2 || p.down >= z.h / 2) continue;  // past the middle of a small card
-                EXPECT_TRUE(Near(FromCorner(z.left, z.top, z.w, z.h, corner, p.in, p.down), p.expected))
-                    << "corner " << corner << " at " << p.in << "," << p.down;
+        DrawBothWays([&] {
+            for (int corner = 0; corner < 4; ++corner) {
+                for (const Probe& p : kCornerProbes) {
+                    if (p.in >= z.w / 2 || p.down >= z.h / 2) continue;  // past the middle of a small card
+                    EXPECT_TRUE(Near(FromCorner(z.left, z.top, z.w, z.h, corner, p.in, p.down), p.expected))
+                        << "corner " << corner << " at " << p.in << "," << p.down;
+                }
             }
-        }
-        // Nothing outside the card, the middle filled.
-        EXPECT_TRUE(Near(Px(z.left - 1, z.top + z.h / 2), kBackdrop));
-        EXPECT_TRUE(Near(Px(z.left + z.w, z.top + z.h / 2), kBackdrop));
-        EXPECT_TRUE(Near(Px(z.left + z.w / 2, z.top - 1), kBackdrop));
-        EXPECT_TRUE(Near(Px(z.left + z.w / 2, z.top + z.h), kBackdrop));
-        EXPECT_TRUE(Near(Px(z.left + z.w / 2, z.top + z.h / 2), kBody));
-        // The corner pieces are copied unscaled: the same pixels at every size.
-        std::vector<Rgb> block;
-        for (int corner = 0; corner < 4; ++corner)
-            for (int y = 0; y < 40; ++y)
-                for (int x = 0; x < 40; ++x)
-                    block.push_back(FromCorner(z.left, z.top, z.w, z.h, corner, x, y));
-        cornerBlocks.push_back(block);
+            // Nothing outside the card, the middle filled.
+            EXPECT_TRUE(Near(Px(z.left - 1, z.top + z.h / 2), kBackdrop));
+            EXPECT_TRUE(Near(Px(z.left + z.w, z.top + z.h / 2), kBackdrop));
+            EXPECT_TRUE(Near(Px(z.left + z.w / 2, z.top - 1), kBackdrop));
+            EXPECT_TRUE(Near(Px(z.left + z.w / 2, z.top + z.h), kBackdrop));
+            EXPECT_TRUE(Near(Px(z.left + z.w / 2, z.top + z.h / 2), kBody));
+            // The corner pieces are copied unscaled: the same pixels at every size.
+            std::vector<Rgb> block;
+            for (int corner = 0; corner < 4; ++corner)
+                for (int y = 0; y < 40; ++y)
+                    for (int x = 0; x < 40; ++x)
+                        block.push_back(FromCorner(z.left, z.top, z.w, z.h, corner, x, y));
+            if (natural.empty()) natural = block;
+            EXPECT_TRUE(block == natural);
+        });
     }
-    EXPECT_TRUE(cornerBlocks[1] == cornerBlocks[0]);
-    EXPECT_TRUE(cornerBlocks[2] == cornerBlocks[0]);
-    // All three sizes are drawn from one texture at the sprite's natural size.
-    EXPECT_EQ(renderer->SpritesRasterised(), 1);
+    // Holding still costs no new pictures.
+    const int made = renderer->SpritesRasterised();
+    for (int i = 0; i < 3; ++i) renderer->Draw(root.get());
+    EXPECT_EQ(renderer->SpritesRasterised(), made);
     EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(RenderSliceTest, BordersShrinkTogetherInARectSmallerThanThem) {
     // 40 wide with 40 + 40 of border: both sides are halved, so the 8 px border is 4 px.
     Card(root.get(), 500, 500, 40, 400);
-    renderer->Draw(root.get());
-    EXPECT_TRUE(Near(Px(501, 700), kBorder));
-    EXPECT_TRUE(Near(Px(538, 700), kBorder));
-    EXPECT_TRUE(Near(Px(507, 700), kBody));
-    EXPECT_TRUE(Near(Px(520, 700), kBody));  // the two halves meet without a gap
-    EXPECT_TRUE(Near(Px(532, 700), kBody));
-    EXPECT_TRUE(Near(Px(499, 700), kBackdrop));
-    EXPECT_TRUE(Near(Px(540, 700), kBackdrop));
-    // Vertically there is room: the top border keeps its 8 px.
-    EXPECT_TRUE(Near(Px(520, 503), kBorder));
-    EXPECT_TRUE(Near(Px(520, 513), kBody));
-    EXPECT_TRUE(Near(Px(500, 500), kBackdrop));  // the corner is still cut
+    DrawBothWays([&] {
+        EXPECT_TRUE(Near(Px(501, 700), kBorder));
+        EXPECT_TRUE(Near(Px(538, 700), kBorder));
+        EXPECT_TRUE(Near(Px(507, 700), kBody));
+        EXPECT_TRUE(Near(Px(520, 700), kBody));  // the two halves meet without a gap
+        EXPECT_TRUE(Near(Px(532, 700), kBody));
+        EXPECT_TRUE(Near(Px(499, 700), kBackdrop));
+        EXPECT_TRUE(Near(Px(540, 700), kBackdrop));
+        // Vertically there is room: the top border keeps its 8 px.
+        EXPECT_TRUE(Near(Px(520, 503), kBorder));
+        EXPECT_TRUE(Near(Px(520, 513), kBody));
+        EXPECT_TRUE(Near(Px(500, 500), kBackdrop));  // the corner is still cut
+    });
 }
 
 TEST_F(RenderSliceTest, ScaleGrowsTheBordersAndRotationTurnsThem) {
-    // At scale 2 the borders are twice as wide, from a texture rasterised at twice the size.
+    // At scale 2 the borders are twice as wide: at once from the texture at hand while the scale
+    // moves, then from a picture rasterised at twice the size once it holds still.
     Image* card = Card(root.get(), 300, 300, 200, 300);
+    DrawBothWays([] {});  // leaves the sprite's texture at scale 1 at hand
+    const int made = renderer->SpritesRasterised();
     card->node->rect.localScale = {2, 2};
-    renderer->Draw(root.get());
-    // Scaled about its centre: the 400x600 card on screen has its top-left at (200, 150).
-    for (const Probe& p : kCornerProbes)
-        EXPECT_TRUE(Near(FromCorner(200, 150, 400, 600, 0, p.in * 2, p.down * 2), p.expected))
-            << p.in << "," << p.down;
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer->Draw(root.get());
+        EXPECT_EQ(renderer->SpritesRasterised(), made + (frame > 0 ? 1 : 0));
+        // Scaled about its centre: the 400x600 card on screen has its top-left at (200, 150).
+        for (const Probe& p : kCornerProbes)
+            EXPECT_TRUE(Near(FromCorner(200, 150, 400, 600, 0, p.in * 2, p.down * 2), p.expected, 12))
+                << "frame " << frame << " at " << p.in << "," << p.down;
+    }
 
     // Turned a quarter: a 600x200 card stands 200 wide and 600 tall, and its thin border still
     // runs along every side with the corners cut.
     ResetRoot();
     card = Card(root.get(), 240, 860, 600, 200);
     card->node->rect.rotationZ = 90;
-    renderer->Draw(root.get());
-    for (int corner = 0; corner < 4; ++corner)
-        for (const Probe& p : kCornerProbes)
-            EXPECT_TRUE(Near(FromCorner(440, 660, 200, 600, corner, p.in, p.down), p.expected, 40))
-                << "corner " << corner << " at " << p.in << "," << p.down;
+    DrawBothWays([&] {
+        for (int corner = 0; corner < 4; ++corner)
+            for (const Probe& p : kCornerProbes)
+                EXPECT_TRUE(Near(FromCorner(440, 660, 200, 600, corner, p.in, p.down), p.expected, 40))
+                    << "corner " << corner << " at " << p.in << "," << p.down;
+    });
 }
 
 TEST_F(RenderSliceTest, TintAlphaGroupsClipsAndAnEmptyCentre) {
@@ -230,21 +261,21 @@ TEST_F(RenderSliceTest, TintAlphaGroupsClipsAndAnEmptyCentre) {
     viewport->rect.sizeDelta = {300, 400};
     viewport->AddComponent<RectMask>();
     Card(viewport, 100, 1100, 600, 300);
-    renderer->Draw(root.get());
+    DrawBothWays([&] {
+        EXPECT_TRUE(Near(Px(400, 250), {64, 64, 191}, 3));  // blue at half alpha over grey
+        EXPECT_TRUE(Near(Px(103, 250), {64, 64, 64}, 3));   // its border: black at half alpha
+        EXPECT_TRUE(Near(Px(101, 101), kBackdrop));         // the cut corner draws nothing
 
-    EXPECT_TRUE(Near(Px(400, 250), {64, 64, 191}, 3));  // blue at half alpha over grey
-    EXPECT_TRUE(Near(Px(103, 250), {64, 64, 64}, 3));   // its border: black at half alpha
-    EXPECT_TRUE(Near(Px(101, 101), kBackdrop));         // the cut corner draws nothing
+        EXPECT_TRUE(Near(Px(103, 750), kBorder));
+        EXPECT_TRUE(Near(Px(120, 750), kBody));  // the border pieces are drawn whole
+        EXPECT_TRUE(Near(Px(400, 750), kBackdrop));
+        EXPECT_TRUE(Near(Px(400, 603), kBorder));
 
-    EXPECT_TRUE(Near(Px(103, 750), kBorder));
-    EXPECT_TRUE(Near(Px(120, 750), kBody));  // the border pieces are drawn whole
-    EXPECT_TRUE(Near(Px(400, 750), kBackdrop));
-    EXPECT_TRUE(Near(Px(400, 603), kBorder));
-
-    EXPECT_TRUE(Near(Px(103, 1250), kBorder));
-    EXPECT_TRUE(Near(Px(390, 1250), kBody));
-    EXPECT_TRUE(Near(Px(410, 1250), kBackdrop));  // past the viewport
-    EXPECT_TRUE(Near(Px(696, 1250), kBackdrop));  // where the right border would be
+        EXPECT_TRUE(Near(Px(103, 1250), kBorder));
+        EXPECT_TRUE(Near(Px(390, 1250), kBody));
+        EXPECT_TRUE(Near(Px(410, 1250), kBackdrop));  // past the viewport
+        EXPECT_TRUE(Near(Px(696, 1250), kBackdrop));  // where the right border would be
+    });
 }
 
 TEST_F(RenderSliceTest, MissingSpriteDrawsNothingAndAnEmptyOneIsAPlainRect) {
