@@ -48,9 +48,6 @@ Big ReadBig(const std::string& key, const Big& fallback) {
     return BigNum::FromArray(values);
 }
 
-bool IsZero(const Big& value) {
-    return value[0] == 0.0f;
-}
 
 }  // namespace
 

@@ -373,7 +373,7 @@ TEST_F(TablesTest, CompaniesMakeARisingCurve) {
         const double payback = Value(c.unlock) / (Value(c.outputUp) / c.initialSpeed);
         const double payBefore = Value(before.unlock) / (Value(before.outputUp) / before.initialSpeed);
         EXPECT_GT(payback, payBefore);
-        if (!c.hongbao.empty()) EXPECT_GT(Value(BigNum::FromArray(c.hongbao)), 0);
+        if (!c.hongbao.empty()) { EXPECT_GT(Value(BigNum::FromArray(c.hongbao)), 0); }
     }
 }
 
@@ -389,12 +389,12 @@ TEST_F(TablesTest, TargetLaddersClimbAndNameTheirCompany) {
             ASSERT_EQ(t.size(), 4u);
             EXPECT_GT(t[0], last) << "levels rise along a ladder";
             last = t[0];
-            if (k < 10) EXPECT_EQ(t[1], k);
+            if (k < 10) { EXPECT_EQ(t[1], k); }
             EXPECT_GE(t[3], 2);
             if (t[2] != 1) speed *= t[3];
         }
         // Faster than a frame cycle loses output: speed targets stop near a tenth of a second.
-        if (k < 10) EXPECT_GE(m.itemLvDic.at(k).initialSpeed / speed, 0.1);
+        if (k < 10) { EXPECT_GE(m.itemLvDic.at(k).initialSpeed / speed, 0.1); }
     }
     EXPECT_TRUE(m.itemLvDic.count(10) == 0) << "ladder 10 is the all-companies ladder";
 }
@@ -405,7 +405,7 @@ TEST_F(TablesTest, RecordsPointAtThingsThatExist) {
     for (const Invest& r : m.investArr) {
         EXPECT_TRUE(r.type >= 1 && r.type <= 3) << r.id;
         EXPECT_GT(r.parm, 0) << r.id;
-        if (r.type == 2) EXPECT_LT(r.parm, 1) << r.id;
+        if (r.type == 2) { EXPECT_LT(r.parm, 1) << r.id; }
         EXPECT_GT(Value(r.amount), 0) << r.id;
     }
     int unlockKind = 0;
@@ -420,9 +420,9 @@ TEST_F(TablesTest, RecordsPointAtThingsThatExist) {
             EXPECT_EQ(a.parm, companies);
             EXPECT_EQ(a.condition, a.parm) << "the description shows condition";
         }
-        if (a.type == 1007) EXPECT_TRUE(a.parm >= 0 && a.parm < companies);
-        if (a.type == 1008) EXPECT_EQ(m.billboardDic.count(a.parm), 1u);
-        if (a.type != 1008 && a.type != 1002) EXPECT_GT(a.condition, 0);
+        if (a.type == 1007) { EXPECT_TRUE(a.parm >= 0 && a.parm < companies); }
+        if (a.type == 1008) { EXPECT_EQ(m.billboardDic.count(a.parm), 1u); }
+        if (a.type != 1008 && a.type != 1002) { EXPECT_GT(a.condition, 0); }
     }
     EXPECT_EQ(unlockKind, 1);
 
@@ -441,7 +441,7 @@ TEST_F(TablesTest, RecordsPointAtThingsThatExist) {
     for (const auto& [id, r] : m.recruitmentDic) {
         EXPECT_TRUE(r.buffType == 1 || r.buffType == 2);
         EXPECT_GT(r.price, 0);
-        if (r.buffType == 2) EXPECT_GE(r.parm, 2);
+        if (r.buffType == 2) { EXPECT_GE(r.parm, 2); }
     }
     for (const auto& [id, e] : m.expressDic) {
         EXPECT_TRUE(e.comp >= 0 && e.comp <= 10);
@@ -468,14 +468,14 @@ TEST_F(TablesTest, RecordsPointAtThingsThatExist) {
         SCOPED_TRACE("richGoal " + std::to_string(id));
         EXPECT_TRUE(g.type >= 0 && g.type <= 6);
         EXPECT_NE(g.type, 5) << "rank goals count a worse rank as reached";
-        if (g.type == 6) EXPECT_TRUE(g.param >= 0 && g.param < companies);
+        if (g.type == 6) { EXPECT_TRUE(g.param >= 0 && g.param < companies); }
         EXPECT_GT(g.awardMoney, 0);
     }
     for (const auto& [id, d] : m.dailyTaskDic) {
         SCOPED_TRACE("dailyTask " + std::to_string(id));
         EXPECT_TRUE(d.type >= 2000 && d.type <= 2009);
         EXPECT_GE(d.parm[0], 1);
-        if (d.type == 2005) EXPECT_TRUE(d.compId >= 0 && d.compId <= 10);
+        if (d.type == 2005) { EXPECT_TRUE(d.compId >= 0 && d.compId <= 10); }
     }
     // Prize ranges cover every place of the contest once, in display order.
     int next = 0;

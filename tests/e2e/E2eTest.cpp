@@ -85,7 +85,7 @@ TEST_P(E2eScript, PrintsWhatItExpects) {
     EXPECT_EQ(r.status, wantStatus) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
     fs::path expected = script;
     expected.replace_extension(".expected");
-    if (fs::exists(expected)) EXPECT_EQ(r.out, ReadAll(expected)) << "stderr:\n" << r.err;
+    if (fs::exists(expected)) { EXPECT_EQ(r.out, ReadAll(expected)) << "stderr:\n" << r.err; }
     std::string errWant = Directive(text, "stderr");
     if (!errWant.empty()) {
         size_t b = errWant.find_first_not_of(' ');
@@ -96,8 +96,8 @@ TEST_P(E2eScript, PrintsWhatItExpects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, E2eScript, ::testing::ValuesIn(Scripts()),
-                         [](const ::testing::TestParamInfo<fs::path>& info) {
-                             std::string name = info.param.stem().string();
+                         [](const ::testing::TestParamInfo<fs::path>& param) {
+                             std::string name = param.param.stem().string();
                              for (char& c : name)
                                  if (!isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;

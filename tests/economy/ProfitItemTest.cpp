@@ -283,7 +283,7 @@ TEST_F(ProfitItemTest, TemporaryFactorPicksTheBarFill) {
     for (const Case& c : std::vector<Case>{{{2, 0}, 1}, {{20, 0}, 2}, {{1, 0}, 0}}) {
         row.SetTempProduct(c.factor);
         for (int i = 0; i < 3; ++i) {
-            if (i != c.fill) EXPECT_EQ(row.outputFills[i]->fillAmount, 0.0f) << i;
+            if (i != c.fill) { EXPECT_EQ(row.outputFills[i]->fillAmount, 0.0f) << i; }
         }
         EXPECT_EQ(row.CurProduct(), BigNum::Multiply(base, c.factor));
         EXPECT_EQ(row.outputText->text(), BigNum::Show(row.CurProduct()));

@@ -255,7 +255,7 @@ TEST_F(InputScroll, ScriptedDragMovesOverFramesThenFlings) {
         ++frames;
         ASSERT_LT(frames, 100);
         // The finger moves 50 a frame; the list follows it exactly while held.
-        if (Input::ScriptedDragActive()) EXPECT_NEAR(Top(), 1400 + 50.0f * frames, 0.01f) << frames;
+        if (Input::ScriptedDragActive()) { EXPECT_NEAR(Top(), 1400 + 50.0f * frames, 0.01f) << frames; }
     }
     EXPECT_EQ(frames, 12);
     EXPECT_GT(Top(), 2000);
