@@ -16,6 +16,7 @@
 #include "core/Tr.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/Renderer.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/ui/UiComponents.h"
@@ -80,8 +81,29 @@ void BM_GameFrame(benchmark::State& state) {
     engine::FrameLoop::Get().Quit();
     EventCenter::Clear();
 }
+
+// The same game drawn every frame on the software 1080x1920 surface: the frame with its
+// drawing, and the resident memory once every texture the main screen needs is made.
+void BM_GameFrameDrawn(benchmark::State& state) {
+    StartRichGame();
+    auto renderer = engine::Renderer::Offscreen();
+    for (int i = 0; i < 120; ++i) {
+        engine::FrameLoop::Get().Frame(kFrame);
+        renderer->Draw(engine::FrameLoop::Get().Screen());
+    }
+    const double rss = ResidentMegabytes();
+    for (auto _ : state) {
+        engine::FrameLoop::Get().Frame(kFrame);
+        renderer->Draw(engine::FrameLoop::Get().Screen());
+    }
+    state.counters["resident_MB"] = rss;
+    renderer.reset();
+    engine::FrameLoop::Get().Quit();
+    EventCenter::Clear();
+}
 }  // namespace
 
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_GameFrameDrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 BENCHMARK_MAIN();
