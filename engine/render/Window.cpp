@@ -45,6 +45,10 @@ Window::Window(const Options& options) : headless_(options.headless) {
     events_.pointer.reserve(64);
     events_.keys.reserve(16);
     if (headless_) return;
+    // Mouse and touch are one pointer: a finger arrives as the left button (SDL's touch-to-mouse
+    // events), and a mouse is never turned into touches.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             Log::Error(std::string("window: cannot start the video system: ") + SDL_GetError());
