@@ -242,7 +242,7 @@ void ProfitItem::ShowLevel() {
     if (targetLv != 0) {
         const int span = targetLv - lastTargetLv;
         bar = span > 0 ? static_cast<float>(lv - lastTargetLv) / static_cast<float>(span) : 0.0f;
-        if (bar >= 1.0f) bar = 0.0f;  // the target just reached: the next one starts empty
+        if (bar == 1.0f) bar = 0.0f;  // the target just reached: the next one starts empty
         bar = std::clamp(bar, 0.0f, 1.0f);
     }
     lvBar->fillAmount = bar;

@@ -192,6 +192,21 @@ TEST_F(ProfitItemTest, LevelBarRunsBetweenTargets) {
     EXPECT_FLOAT_EQ(row.lvBar->fillAmount, 1.0f / (second - first));
 }
 
+TEST_F(ProfitItemTest, LevelBarEmptyOnlyWhenExactlyAtTheTarget) {
+    const auto& ladder = Model::instance->targetDic.at(0);
+    ASSERT_GE(ladder.size(), 1u);
+    const int first = ladder[0][0];
+    Own(0, first, Big{10, 0});
+    GamePanel& game = Build();
+    ProfitItem& row = *game.profitList[0];
+    EXPECT_EQ(row.targetLv, first);
+    EXPECT_EQ(row.lvBar->fillAmount, 0.0f);  // exactly full: the next target starts empty
+    // Past a target nobody has completed yet the bar cannot hold more than full.
+    row.SetCurLv(first + 3);
+    EXPECT_EQ(row.targetLv, first);
+    EXPECT_EQ(row.lvBar->fillAmount, 1.0f);
+}
+
 TEST_F(ProfitItemTest, ProductionPaysEveryCycle) {
     Own(1, 2, Big{200, 0});
     GamePanel& game = Build();
