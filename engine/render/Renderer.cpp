@@ -206,17 +206,24 @@ Renderer::Quad Renderer::MakeQuad(const Affine& t, const Rect& local, const Stat
     return q;
 }
 
-bool Renderer::Visible(const Affine& t, const Rect& local, const State& s, float margin) const {
+void Renderer::PixelBounds(const Affine& t, const Rect& local, const State& s, float& minX, float& minY,
+                           float& maxX, float& maxY) const {
     const Vec2 corners[4] = {ToPixel(t, {local.x, local.y}, s), ToPixel(t, {local.x + local.w, local.y}, s),
                              ToPixel(t, {local.x, local.y + local.h}, s),
                              ToPixel(t, {local.x + local.w, local.y + local.h}, s)};
-    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    minX = maxX = corners[0].x;
+    minY = maxY = corners[0].y;
     for (const Vec2& c : corners) {
         minX = std::min(minX, c.x);
         maxX = std::max(maxX, c.x);
         minY = std::min(minY, c.y);
         maxY = std::max(maxY, c.y);
     }
+}
+
+bool Renderer::Visible(const Affine& t, const Rect& local, const State& s, float margin) const {
+    float minX, minY, maxX, maxY;
+    PixelBounds(t, local, s, minX, minY, maxX, maxY);
     return maxX + margin > s.clipX && minX - margin < s.clipX + s.clipW && maxY + margin > s.clipY &&
            minY - margin < s.clipY + s.clipH;
 }
@@ -287,17 +294,8 @@ void Renderer::DrawNode(const Node& node, State s) {
         }
         if (button && button->pressed) s.offsetY += button->pressDepth * t.UniformScale() * viewport_.scale;
         if (clips) {
-            const Vec2 corners[4] = {ToPixel(t, {local.x, local.y}, s),
-                                     ToPixel(t, {local.x + local.w, local.y}, s),
-                                     ToPixel(t, {local.x, local.y + local.h}, s),
-                                     ToPixel(t, {local.x + local.w, local.y + local.h}, s)};
-            float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-            for (const Vec2& c : corners) {
-                minX = std::min(minX, c.x);
-                maxX = std::max(maxX, c.x);
-                minY = std::min(minY, c.y);
-                maxY = std::max(maxY, c.y);
-            }
+            float minX, minY, maxX, maxY;
+            PixelBounds(t, local, s, minX, minY, maxX, maxY);
             // Nested clips intersect.
             const int x0 = std::max(s.clipX, static_cast<int>(std::lround(minX)));
             const int y0 = std::max(s.clipY, static_cast<int>(std::lround(minY)));

@@ -94,6 +94,9 @@ private:
     Vec2 ToPixel(const Affine& t, Vec2 local, const State& s) const;
     // Pixel bounds of a local rectangle; false when it misses the clip.
     bool Visible(const Affine& t, const Rect& local, const State& s, float margin = 0.0f) const;
+    // Pixel bounds of a local rectangle drawn under t (its four corners, axis-aligned).
+    void PixelBounds(const Affine& t, const Rect& local, const State& s, float& minX, float& minY, float& maxX,
+                     float& maxY) const;
     void SetClip(const State& s);
     void PushVertex(Vec2 pixel, Color c, float u, float v);
 
