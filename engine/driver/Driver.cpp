@@ -126,6 +126,7 @@ Node* Driver::Resolve(Node* root, const std::string& path) {
 }
 
 void Driver::Print(const nlohmann::ordered_json& value) { out_ << value.dump() << "\n" << std::flush; }
+void Driver::PrintEvent(const json& value) { out_ << value.dump() << "\n" << std::flush; }
 
 bool Driver::Fail(const std::string& why) {
     err_ << why << "\n" << std::flush;
@@ -139,8 +140,9 @@ void Driver::RunFrames(long long count) {
     }
 }
 
-json Driver::PrefEntries(const std::string& name) const {
-    json entries = json::object();
+// Entries come from the store in name order, and are printed in it.
+nlohmann::ordered_json Driver::PrefEntries(const std::string& name) const {
+    nlohmann::ordered_json entries = nlohmann::ordered_json::object();
     std::vector<std::string> prefixes = {hooks_.keyPrefix + name};
     for (const auto& k : hooks_.unprefixedKeys)
         if (k == name) prefixes = {name};
@@ -217,7 +219,7 @@ bool Driver::Execute(const std::string& rawLine) {
         return true;
     }
     if (cmd == "pref" && need(2)) {
-        Print({{"pref", w[1]}, {"entries", nlohmann::ordered_json::parse(PrefEntries(w[1]).dump())}});
+        Print({{"pref", w[1]}, {"entries", PrefEntries(w[1])}});
         return true;
     }
     if (cmd == "setpref" && w.size() >= 3) {
@@ -275,7 +277,7 @@ bool Driver::Execute(const std::string& rawLine) {
     }
     if (cmd == "events" && need(1)) {
         if (hooks_.takeEvents)
-            for (const json& e : hooks_.takeEvents()) Print(nlohmann::ordered_json::parse(e.dump()));
+            for (const json& e : hooks_.takeEvents()) PrintEvent(e);
         return true;
     }
     if (cmd == "screenshot" && need(2)) {

@@ -49,7 +49,8 @@ public:
 private:
     bool Fail(const std::string& why);
     void Print(const nlohmann::ordered_json& value);
-    nlohmann::json PrefEntries(const std::string& name) const;
+    void PrintEvent(const nlohmann::json& value);
+    nlohmann::ordered_json PrefEntries(const std::string& name) const;
 
     DriverHooks hooks_;
     std::ostream& out_;
