@@ -4,18 +4,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/Blanks.h"
+
 using engine::DateTime;
 
 namespace {
 
-constexpr const char* kBlanks = " \t\n\r\f\v";
-
-std::string Trim(const std::string& text) {
-    const size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string::npos) return "";
-    const size_t last = text.find_last_not_of(kBlanks);
-    return text.substr(first, last - first + 1);
-}
 
 int DaysInMonth(int year, int month) {
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -115,7 +109,7 @@ std::string DateText::FormatLongDay(const DateTime& t) {
 }
 
 std::optional<DateTime> DateText::ParseMoment(const std::string& text) {
-    const std::string trimmed = Trim(text);
+    const std::string trimmed = TrimBlanks(text);
     Reader r(trimmed);
     DateTime t;
     // The long form is told apart by what follows the year.
@@ -131,7 +125,7 @@ std::optional<DateTime> DateText::ParseMoment(const std::string& text) {
 }
 
 std::optional<DateTime> DateText::ParseDay(const std::string& text) {
-    const std::string trimmed = Trim(text);
+    const std::string trimmed = TrimBlanks(text);
     Reader r(trimmed);
     DateTime t;
     if (!ShortDate(r, t, false) || !r.AtEnd()) return std::nullopt;
@@ -139,7 +133,7 @@ std::optional<DateTime> DateText::ParseDay(const std::string& text) {
 }
 
 std::optional<DateTime> DateText::ParseLongDay(const std::string& text) {
-    const std::string trimmed = Trim(text);
+    const std::string trimmed = TrimBlanks(text);
     Reader r(trimmed);
     DateTime t;
     if (!LongDate(r, t) || !r.AtEnd()) return std::nullopt;
@@ -168,7 +162,7 @@ std::string DateText::FormatWholeEpochSeconds(int64_t seconds) {
 }
 
 std::optional<double> DateText::ParseEpochSeconds(const std::string& text) {
-    const std::string t = Trim(text);
+    const std::string t = TrimBlanks(text);
     if (t.empty()) return std::nullopt;
     const char* first = t.data();
     if (*first == '+') {  // from_chars takes no plus sign

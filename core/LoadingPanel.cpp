@@ -132,7 +132,7 @@ bool LoadingPanel::Update(float dt) {
 void LoadingPanel::OnDestroy() {
     destroyed_ = true;
     EventCenter::RemoveListener(EventType::LoadingFinish, CallBack<>(this, &LoadingPanel::LoadingFinish));
-    const int guideMaxStep = std::stoi(Model::instance->globalDic.at("guideMaxStep").param1);
+    const int guideMaxStep = Model::instance->globalDic.at("guideMaxStep").AsInt();
     const int cutscenes = LocalData::GetInt("cutscenesIndex");
     if (LocalData::GetInt("guide") < guideMaxStep && cutscenes > 0) {
         if (View::instance) View::instance->InsGuidePanel();

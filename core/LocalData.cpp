@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/Blanks.h"
 #include "engine/prefs/PrefStore.h"
 
 using engine::PrefStore;
@@ -12,14 +13,6 @@ ProjectCode LocalData::code = ProjectCode::Project_x;
 
 namespace {
 
-constexpr const char* kBlanks = " \t\n\r\f\v";
-
-std::string Trim(const std::string& text) {
-    const size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string::npos) return "";
-    const size_t last = text.find_last_not_of(kBlanks);
-    return text.substr(first, last - first + 1);
-}
 
 bool EqualsIgnoreCase(const std::string& a, const char* b) {
     const std::string other(b);
@@ -36,7 +29,7 @@ bool EqualsIgnoreCase(const std::string& a, const char* b) {
 // Canonical decimal text of an integer written as optional sign and digits, blanks around it
 // allowed; nullopt when it is anything else.
 std::optional<std::string> CanonicalInteger(const std::string& text) {
-    const std::string t = Trim(text);
+    const std::string t = TrimBlanks(text);
     size_t i = 0;
     bool negative = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
@@ -108,7 +101,7 @@ void LocalData::SetBool(const std::string& key, bool value) {
 }
 
 bool LocalData::GetBool(const std::string& key) {
-    return EqualsIgnoreCase(Trim(PrefStore::GetString(Key(key, "Bool"))), "true");
+    return EqualsIgnoreCase(TrimBlanks(PrefStore::GetString(Key(key, "Bool"))), "true");
 }
 
 void LocalData::SetString(const std::string& key, const std::string& value) {
