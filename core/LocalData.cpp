@@ -13,7 +13,6 @@ ProjectCode LocalData::code = ProjectCode::Project_x;
 
 namespace {
 
-
 bool EqualsIgnoreCase(const std::string& a, const char* b) {
     const std::string other(b);
     if (a.size() != other.size()) return false;
