@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DataTable.h"
+#include "core/Tr.h"
 #include "engine/assets/Resources.h"
 
 namespace fs = std::filesystem;
@@ -37,7 +38,8 @@ std::string Lines(const std::vector<std::string>& items) {
 
 std::set<std::string> EnglishKeys() {
     std::set<std::string> keys;
-    for (const DataTableLine& row : ReadDataTable("Data/fixedText_English")) keys.insert(row.value.at("zh").get<std::string>());
+    for (const std::string& table : FixedTextTables("English"))
+        for (const DataTableLine& row : ReadDataTable(table)) keys.insert(row.value.at("zh").get<std::string>());
     return keys;
 }
 

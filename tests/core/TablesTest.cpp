@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Tr.h"
 #include "core/BigNum.h"
 #include "core/ConfigRecords.h"
 #include "core/Model.h"
@@ -490,7 +491,7 @@ TEST_F(TablesTest, RecordsPointAtThingsThatExist) {
 TEST_F(TablesTest, FixedTextsTranslateWithTheirPlaceholders) {
     std::set<std::string> keys;
     const std::regex placeholder(R"(\{\d+(:[^}]*)?\})");
-    ForEachRecord("Data/fixedText_English", [&](const nlohmann::json& j) {
+    for (const std::string& table : FixedTextTables("English")) ForEachRecord(table, [&](const nlohmann::json& j) {
         const std::string zh = j.at("zh").get<std::string>();
         const std::string en = j.at("en").get<std::string>();
         EXPECT_TRUE(keys.insert(zh).second) << zh;
