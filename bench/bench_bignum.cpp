@@ -2,30 +2,38 @@
 
 #include <array>
 #include <cstddef>
+#include <random>
 
 #include "core/BigNum.h"
 
 namespace {
 
-// Amounts a running game holds: gold, prices and incomes across many powers of one thousand,
-// with neighbours both close (same exponent) and far apart.
-constexpr size_t kCount = 64;
-std::array<Big, kCount> MakeAmounts() {
-    std::array<Big, kCount> amounts{};
+// Operands drawn as the incremental-game peer benchmark draws them: mantissas uniform in
+// [0, 1000), exponents spread over 0 to 39 (left i % 40, right 7i % 40), so both measure the
+// same work. The game holds every amount normalised, so the operands are too.
+constexpr size_t kCount = 1024;
+struct Pairs {
+    std::array<Big, kCount> left{};
+    std::array<Big, kCount> right{};
+};
+Pairs MakePairs() {
+    std::mt19937 random(20270104);
+    std::uniform_real_distribution<float> mantissa(0.0f, 1000.0f);
+    Pairs pairs;
     for (size_t i = 0; i < kCount; ++i) {
-        const float mantissa = 1.0f + static_cast<float>((i * 7919) % 99900) / 100.0f;
-        amounts[i] = BigNum::Sort(mantissa, static_cast<float>(i % 9));
+        pairs.left[i] = BigNum::Sort(mantissa(random), static_cast<float>(i % 40));
+        pairs.right[i] = BigNum::Sort(mantissa(random), static_cast<float>((i * 7) % 40));
     }
-    return amounts;
+    return pairs;
 }
-const std::array<Big, kCount> kAmounts = MakeAmounts();
+const Pairs kPairs = MakePairs();
 
 template <typename Op>
 void RunPairs(benchmark::State& state, Op op) {
     size_t i = 0;
     for (auto _ : state) {
-        const Big& left = kAmounts[i % kCount];
-        const Big& right = kAmounts[(i * 5 + 3) % kCount];
+        const Big& left = kPairs.left[i % kCount];
+        const Big& right = kPairs.right[i % kCount];
         benchmark::DoNotOptimize(op(left, right));
         ++i;
     }
@@ -49,7 +57,7 @@ void BM_CompareTo(benchmark::State& state) {
 void BM_Sort(benchmark::State& state) {
     size_t i = 0;
     for (auto _ : state) {
-        const Big& value = kAmounts[i % kCount];
+        const Big& value = kPairs.left[i % kCount];
         benchmark::DoNotOptimize(BigNum::Sort(value[0] * 1234.5f, value[1]));
         ++i;
     }
@@ -58,7 +66,7 @@ void BM_Show(benchmark::State& state) {
     BigNum::LoadData();
     size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(BigNum::Show(kAmounts[i % kCount]));
+        benchmark::DoNotOptimize(BigNum::Show(kPairs.left[i % kCount]));
         ++i;
     }
 }

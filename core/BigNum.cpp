@@ -210,6 +210,35 @@ void BigNum::LoadData() {
     conversionDic = std::move(loaded);
 }
 
+// True when Sort would hand the amount back bit for bit: a mantissa in [1, 1000) that already
+// holds what the six-decimal rounding gives, and an exponent other than -0 (Sort adds +0 to it).
+// Amounts the game holds are kept so, which lets the operations skip normalising them.
+bool BigNum::IsSorted(const Big& big) {
+    const uint32_t bits = std::bit_cast<uint32_t>(big[0]);
+    const uint32_t biased = (bits >> 23) & 0xFFu;
+    const float magnitude = std::fabs(big[0]);
+    const uint64_t mantissa = (bits & 0x7FFFFFu) | 0x800000u;
+    // In [1, 1000), not a power of two (those have a narrower gap below them), exponent not -0.
+    // Written without branches: the operands of a running game are anything but predictable.
+    const bool plain = (biased - 127u <= 9u) & (magnitude < 1000.0f) & (mantissa != 0x800000u) &
+                       (std::bit_cast<uint32_t>(big[1]) != 0x80000000u);
+    const int binaryExponent = static_cast<int>(biased) - 150;  // -23 .. -14 when plain
+    const int scale = 6 - static_cast<int>(magnitude >= 10.0f) - static_cast<int>(magnitude >= 100.0f);
+    // Seven significant digits, the last rounded half up: |value| x 10^scale, an exact product.
+    const uint64_t scaled = mantissa * kPow5[scale];
+    const int drop = (-(binaryExponent + scale)) & 63;  // 8 .. 17 when plain
+    const uint64_t digits = (scaled >> drop) + ((scaled >> ((drop - 1) & 63)) & 1u);
+    // The mantissa is unchanged when digits / 10^scale rounds back to it: when it lies within half
+    // a step of the float either side (a tie goes to the even one). Compared exactly in integers.
+    const int64_t point = static_cast<int64_t>(digits << ((1 - binaryExponent) & 63));
+    const int64_t step = static_cast<int64_t>(kPow10[scale]);
+    const int64_t off = point - 2 * static_cast<int64_t>(mantissa) * step;
+    const int64_t distance = off < 0 ? -off : off;
+    const bool inside = distance < step;
+    const bool tie = (distance == step) & ((mantissa & 1u) == 0);
+    return plain & (inside | tie);
+}
+
 Big BigNum::Sort(float value, float weight) {
     // A zero would only count the weight down to zero.
     if (value == 0.0f && weight > 0.0f) weight = 0.0f;
@@ -223,8 +252,9 @@ Big BigNum::Sort(float value, float weight) {
 }
 
 Big BigNum::Add(const Big& left, const Big& right) {
-    const Big a = Sort(left);
-    const Big b = Sort(right);
+    const bool sorted = IsSorted(left) & IsSorted(right);
+    const Big a = sorted ? left : Sort(left);
+    const Big b = sorted ? right : Sort(right);
     const float gap = std::fabs(a[1] - b[1]);
     if (!(gap < 4.0f)) return a[1] > b[1] ? a : b;
     const float scale = kThousands[static_cast<int>(gap)];
@@ -244,8 +274,9 @@ Big BigNum::Add(const Big& left, float right) {
 }
 
 Big BigNum::Subtract(const Big& left, const Big& right) {
-    const Big a = Sort(left);
-    const Big b = Sort(right);
+    const bool sorted = IsSorted(left) & IsSorted(right);
+    const Big a = sorted ? left : Sort(left);
+    const Big b = sorted ? right : Sort(right);
     const float gap = std::fabs(a[1] - b[1]);
     if (!(gap < 4.0f)) {
         if (a[1] > b[1]) return a;

@@ -27,6 +27,9 @@ public:
 
     static Big Sort(float value, float weight);
     static Big Sort(const Big& big) { return Sort(big[0], big[1]); }
+    // True only when Sort would give the amount back bit for bit (mantissa in [1, 1000), already
+    // rounded): Add and Subtract then skip normalising their operands. False may still be sorted.
+    static bool IsSorted(const Big& big);
 
     static Big Add(const Big& left, const Big& right);
     static Big Add(const Big& left, float right);

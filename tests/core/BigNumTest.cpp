@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
 #include <unistd.h>
 
 #include <cmath>
@@ -116,6 +119,89 @@ TEST(BigNumTest, SortRoundingMatchesDigitByDigitRounding) {
         const Big sorted = BigNum::Sort(value, 1);
         ASSERT_EQ(sorted[0], static_cast<float>(ReferenceRound(divided, 6))) << "value " << value;
         ASSERT_EQ(sorted[1], 1 + power) << "value " << value;
+    }
+}
+
+// Every float in [1, 1000) of both signs (a sample of them in unoptimised builds): the quick test
+// says "sorted" exactly when Sort gives the amount back unchanged, powers of two aside.
+TEST(BigNumTest, IsSortedExactlyWhereSortChangesNothing) {
+#ifdef NDEBUG
+    constexpr uint32_t stride = 1;
+#else
+    constexpr uint32_t stride = 61;
+#endif
+    const uint32_t first = std::bit_cast<uint32_t>(1.0f);
+    const uint32_t last = std::bit_cast<uint32_t>(1000.0f);
+    uint64_t sorted = 0;
+    for (uint32_t bits = first; bits < last; bits += stride) {
+        for (const float m : {std::bit_cast<float>(bits), -std::bit_cast<float>(bits)}) {
+            const Big amount{m, 7.0f};
+            const Big again = BigNum::Sort(amount);
+            const bool same = std::bit_cast<uint32_t>(again[0]) == std::bit_cast<uint32_t>(m) && again[1] == 7.0f;
+            const bool powerOfTwo = (bits & 0x7FFFFFu) == 0;
+            if (BigNum::IsSorted(amount)) ++sorted;
+            ASSERT_EQ(BigNum::IsSorted(amount), same && !powerOfTwo) << m;
+        }
+    }
+    EXPECT_GT(sorted, 0u);
+    for (const Big& never : {Big{0, 0}, Big{0.5f, 1}, Big{1000.0f, 0}, Big{1.5f, -0.0f}, Big{NAN, 0},
+                             Big{INFINITY, 0}, Big{1e-40f, 0}})
+        EXPECT_FALSE(BigNum::IsSorted(never)) << never[0] << " " << never[1];
+}
+
+// The operations as they were first written: both operands normalised, then combined. The quick
+// paths must give the same bits for every pair.
+Big ReferenceAddOrSubtract(const Big& left, const Big& right, bool subtract) {
+    const Big a = BigNum::Sort(left);
+    const Big b = BigNum::Sort(right);
+    const float gap = std::fabs(a[1] - b[1]);
+    const float thousands[] = {1.0f, 1e3f, 1e6f, 1e9f};
+    if (!(gap < 4.0f)) {
+        if (a[1] > b[1]) return a;
+        return subtract ? Big{-b[0], b[1]} : b;
+    }
+    const float scale = thousands[static_cast<int>(gap)];
+    if (a[1] > b[1]) return BigNum::Sort(subtract ? a[0] - b[0] / scale : a[0] + b[0] / scale, a[1]);
+    if (a[1] < b[1]) return BigNum::Sort(subtract ? a[0] / scale - b[0] : b[0] + a[0] / scale, b[1]);
+    if (!subtract) return BigNum::Sort(a[0] + b[0], b[1]);
+    return BigNum::Sort(a[0] * 1000000.0f - b[0] * 1000000.0f, a[1] - 2.0f);
+}
+
+bool SameBits(const Big& x, const Big& y) {
+    return std::bit_cast<uint64_t>(x) == std::bit_cast<uint64_t>(y);
+}
+
+TEST(BigNumTest, QuickPathsMatchTheFullOperationsOnAMillionPairs) {
+    std::mt19937 random(20270104);
+    std::uniform_real_distribution<float> mantissa(0.0f, 1000.0f);
+    std::uniform_int_distribution<int> exponent(-3, 45);
+    std::uniform_int_distribution<int> shape(0, 9);
+    auto draw = [&]() -> Big {
+        float m = mantissa(random);
+        float e = static_cast<float>(exponent(random));
+        switch (shape(random)) {
+            case 0: return {0.0f, e};                          // zero
+            case 1: return {-m, e};                            // raw negative
+            case 2: return {m * 1000.0f, e};                   // not normalised
+            case 3: return {999.9999f + m * 1e-7f, e};         // rounds across 1000
+            case 4: return {m, e + 0.5f};                      // fractional exponent
+            case 5: return BigNum::Sort(-m, e);                // sorted negative
+            default: return BigNum::Sort(m, e);                // what the game holds
+        }
+    };
+#ifdef NDEBUG
+    constexpr int pairs = 1000000;
+#else
+    constexpr int pairs = 100000;
+#endif
+    for (int i = 0; i < pairs; ++i) {
+        const Big a = draw();
+        const Big b = i % 7 == 0 ? Big{a[0] * 1.0000001f, a[1]} : draw();  // near-equal pairs too
+        const Big sum = BigNum::Add(a, b);
+        const Big difference = BigNum::Subtract(a, b);
+        ASSERT_TRUE(SameBits(sum, ReferenceAddOrSubtract(a, b, false))) << a[0] << "e" << a[1] << " + " << b[0] << "e" << b[1];
+        ASSERT_TRUE(SameBits(difference, ReferenceAddOrSubtract(a, b, true))) << a[0] << "e" << a[1] << " - " << b[0] << "e" << b[1];
+        ASSERT_EQ(std::bit_cast<uint32_t>(BigNum::CompareTo(a, b)), std::bit_cast<uint32_t>(difference[0]));
     }
 }
 
