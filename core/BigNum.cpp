@@ -251,7 +251,28 @@ Big BigNum::Sort(float value, float weight) {
     return {RoundToKeepDigit(value), weight + static_cast<float>(power)};
 }
 
+namespace {
+
+// For two mantissas in [1, 1000), Sort leaves the exponents as they are (-0 aside, which compares
+// equal); when those are four or more apart, the larger amount, else nothing.
+const Big* LargerFarApart(const Big& left, const Big& right) {
+    auto inRange = [](float m) {
+        const uint32_t biased = (std::bit_cast<uint32_t>(m) >> 23) & 0xFFu;
+        return (biased - 127u <= 9u) & (std::fabs(m) < 1000.0f);
+    };
+    if (!(inRange(left[0]) & inRange(right[0]))) return nullptr;
+    if (std::fabs(left[1] - right[1]) < 4.0f) return nullptr;
+    return left[1] > right[1] ? &left : &right;
+}
+
+}  // namespace
+
 Big BigNum::Add(const Big& left, const Big& right) {
+    // Amounts four or more powers of 1000 apart: only the larger one counts, so only it is sorted.
+    if (const Big* larger = LargerFarApart(left, right)) {
+        const Big sorted = IsSorted(*larger) ? *larger : Sort(*larger);
+        return sorted;
+    }
     const bool sorted = IsSorted(left) & IsSorted(right);
     const Big a = sorted ? left : Sort(left);
     const Big b = sorted ? right : Sort(right);
@@ -274,6 +295,11 @@ Big BigNum::Add(const Big& left, float right) {
 }
 
 Big BigNum::Subtract(const Big& left, const Big& right) {
+    // Amounts four or more powers of 1000 apart: only the larger one counts, so only it is sorted.
+    if (const Big* larger = LargerFarApart(left, right)) {
+        const Big sorted = IsSorted(*larger) ? *larger : Sort(*larger);
+        return larger == &left ? sorted : Big{-sorted[0], sorted[1]};
+    }
     const bool sorted = IsSorted(left) & IsSorted(right);
     const Big a = sorted ? left : Sort(left);
     const Big b = sorted ? right : Sort(right);
