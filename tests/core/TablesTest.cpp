@@ -409,23 +409,20 @@ TEST_F(TablesTest, RecordsPointAtThingsThatExist) {
         if (r.type == 2) { EXPECT_LT(r.parm, 1) << r.id; }
         EXPECT_GT(Value(r.amount), 0) << r.id;
     }
-    int unlockKind = 0;
     for (const auto& [id, a] : m.achDic) {
         SCOPED_TRACE("achievement " + std::to_string(id));
         EXPECT_TRUE(a.page >= 1 && a.page <= 4);
-        EXPECT_TRUE(a.type >= 1001 && a.type <= 1008);
+        EXPECT_TRUE(a.type >= 1001 && a.type <= 1009);
         if (a.type == 1001) {
-            // One counter is shared by this kind; the main screen shows the express button when it
-            // equals the number of companies, so there is one such achievement and its goal is that.
-            ++unlockKind;
-            EXPECT_EQ(a.parm, companies);
+            // Each unlock step keeps its own counter; no step asks for more companies than exist.
+            EXPECT_TRUE(a.parm > 0 && a.parm <= companies);
             EXPECT_EQ(a.condition, a.parm) << "the description shows condition";
         }
         if (a.type == 1007) { EXPECT_TRUE(a.parm >= 0 && a.parm < companies); }
         if (a.type == 1008) { EXPECT_EQ(m.billboardDic.count(a.parm), 1u); }
         if (a.type != 1008 && a.type != 1002) { EXPECT_GT(a.condition, 0); }
+        EXPECT_TRUE(m.spriteDic.count(a.picUnlock)) << a.picUnlock;
     }
-    EXPECT_EQ(unlockKind, 1);
 
     double worth = INFINITY;
     for (const auto& [id, b] : m.billboardDic) {

@@ -115,7 +115,7 @@ def make(w):
         save(w, "icon_" + nm, f, "bar button: %s" % nm)
 
     achieve = [("target", target_pic), ("ads", play_tv), ("invest", chart), ("party", glasses),
-               ("company", storefront), ("buy", cart), ("click", tap)]
+               ("company", storefront), ("buy", cart), ("click", tap), ("gold", coins_pile), ("win", gamepad)]
     for nm, fn in achieve:
         save(w, "achieve_" + nm, on_disc(fn, GOLD_L), "achievement kind: %s" % nm)
 
