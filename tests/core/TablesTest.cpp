@@ -447,6 +447,11 @@ TEST_F(TablesTest, RecordsPointAtThingsThatExist) {
         EXPECT_GT(e.parm, 0);
     }
     EXPECT_GE(m.expressDic.size(), 3u) << "the collection shows rows of three";
+    // Every article shows in the collection's rows of three, and a row names one company (or all).
+    EXPECT_EQ(m.expressDic.size() % 3, 0u) << "an article beyond the last full row would never show";
+    for (int first = 1; first + 2 <= static_cast<int>(m.expressDic.size()); first += 3)
+        for (int k = 1; k < 3; ++k)
+            EXPECT_EQ(m.expressDic.at(first + k).comp, m.expressDic.at(first).comp) << "express row from " << first;
 
     double income = -1;
     for (const auto& [id, t] : m.titleDic) {
