@@ -94,7 +94,7 @@ TEST_F(ModelTest, LoadsEveryTableIntoItsMap) {
     EXPECT_EQ(model.funcUnlockDic.size(), 3u);
     EXPECT_EQ(model.dailyTaskDic.size(), 20u);
     EXPECT_EQ(model.tradeWarDic.size(), 10u);
-    EXPECT_EQ(model.expressDic.size(), 10u);
+    EXPECT_EQ(model.expressDic.size(), 12u);
     EXPECT_FALSE(model.recruitmentDic.empty() || model.titleDic.empty() || model.nameDic.empty() ||
                  model.randomRewardDic.empty() || model.finalAimDic.empty() ||
                  model.ECRandomNameDic.empty() || model.ECRewardDic.empty() || model.itemDic.empty() ||
