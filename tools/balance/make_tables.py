@@ -84,7 +84,7 @@ def upgrade_rows():
 
 # ----------------------------------------------------------------------------------------------
 # Targets: fourteen rungs per company, the all-companies ladder eleven.
-LADDER_LEVELS = [10, 25, 50, 75, 100, 150, 200, 250, 300, 400, 500, 600, 750, 1000]
+LADDER_LEVELS = [10, 25, 40, 50, 60, 75, 100, 125, 150, 175, 200, 250, 300, 400, 500, 600, 750, 1000]
 
 
 def ladder(company):
@@ -153,7 +153,7 @@ GLOBALS = [
     ("battleIncomeUp", "0.55"),
     ("battleFail", "25201#25211"),
     ("battleVictor", "25301#25311"),
-    ("cashForParty1", "20#3"),
+    ("cashForParty1", "200#3"),
     ("cashForParty2", "10"),
     ("cashCDperMinute", "2"),
     ("dailyCash1", "50#200"),
@@ -408,8 +408,9 @@ TITLES = [
 
 # Lifetime gold of each title from title 1 on: a new title every few minutes in the first hour,
 # then one every few hours as the curve flattens.
-TITLE_EXPONENTS = [3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13.5, 15, 16.5, 18, 19.5, 21, 22.5, 24, 25.5, 27, 28.5, 30,
-                   31.5, 33, 34.5, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 48, 50, 52, 54, 57, 60, 65, 70]
+TITLE_EXPONENTS = [3, 4, 5, 6, 7, 7.7, 8.4, 9, 9.7, 10.4, 11, 11.5, 12, 12.3, 12.7, 13, 13.3, 13.7, 14,
+                   14.3, 14.7, 15, 15.5, 16, 17, 18, 19.5, 21, 22.5, 24, 26, 28, 30, 33, 36, 39, 42, 45,
+                   48, 51, 55, 60, 65, 70]
 
 
 def title_rows():

@@ -86,6 +86,8 @@ class Game:
         self.unlocks = 0
         self.invest_count = 0
         self.events = []
+        self.timeline = []  # (time, what) of everything new: companies, targets, achievements, titles, ...
+        self.party_times = []
         self.titles = sorted((big(t["income"]), t["id"]) for t in table("title"))
         self.title = 1
         self.rivals = sorted(((big(r["assets"]), r["id"]) for r in table("rank")), reverse=True)
@@ -94,6 +96,12 @@ class Game:
                            ("e-sports open (company 9 at level 500)", lambda g: g.level[9] >= 500),
                            ("notice: banquet (20e9 lifetime gold)", lambda g: g.total > 20e9),
                            ("notice: trade war (120e12 lifetime gold)", lambda g: g.total > 120e12)]
+
+    def news(self, what, listed=True):
+        """Something new the player sees; `listed` puts it in the long event list too."""
+        self.timeline.append((self.t, what))
+        if listed and not what.startswith(("target", "achievement", "title")):
+            self.events.append((self.t, what))
 
     # --- income -------------------------------------------------------------
     def rate(self, i, level=None, extra=None, accel=None):
@@ -158,6 +166,7 @@ class Game:
                 self.accel[i] *= tgt[3]
             self.done[i] += 1
             self.finished_targets += 1
+            self.news("target: company %d level %d (%s x%d)" % (i, tgt[0], "income" if tgt[2] == 1 else "speed", tgt[3]))
             self.check_ach(1003)
         lad = self.ladders[10]
         while self.done[10] < len(lad) and min(self.level) >= lad[self.done[10]][0]:
@@ -169,6 +178,7 @@ class Game:
                     self.accel[j] *= tgt[3]
             self.done[10] += 1
             self.finished_targets += 1
+            self.news("target: all companies level %d (x%d)" % (tgt[0], tgt[3]))
             self.check_ach(1003)
 
     def check_ach(self, kind):
@@ -179,6 +189,7 @@ class Game:
             goal = a["parm"] if kind == 1001 else a["condition"]
             if count >= goal:
                 self.ach_done.add(a["id"])
+                self.news("achievement %d (kind %d, goal %d)" % (a["id"], kind, goal))
                 targets = [a["compId"]] if 0 <= a["compId"] < self.n else range(self.n)
                 for j in targets:
                     self.extra[j] *= self.ach_buff
@@ -187,16 +198,15 @@ class Game:
         """Titles and rich-list places passed (rivals keep their starting worth here)."""
         while self.title + 1 < len(self.titles) and self.total > self.titles[self.title + 1][0]:
             self.title += 1
-            if self.title % 5 == 0:
-                self.events.append((self.t, "title %d" % self.title))
+            self.news("title %d" % self.title, self.title % 5 == 0)
         passed = sum(1 for worth, _ in self.rivals if worth < self.total)
         rank = len(self.rivals) + 1 - passed
         if rank < self.rank:
             self.rank = rank
-            self.events.append((self.t, "rich list place %d" % rank))
+            self.news("rich list place %d" % rank)
         for m in list(self.milestones):
             if m[1](self):
-                self.events.append((self.t, m[0]))
+                self.news(m[0])
                 self.milestones.remove(m)
 
     def buy(self, i):
@@ -206,7 +216,7 @@ class Game:
         if self.level[i] == 0:
             self.cost[i] = big(self.comp[i]["unlock"])
             self.unlocks += 1
-            self.events.append((self.t, "unlock %d" % i))
+            self.news("unlock %d" % i)
             self.check_ach(1001)
         else:
             self.cost[i] *= self.comp[i]["levelUp"]
@@ -249,7 +259,8 @@ class Game:
         self.gold = 0.0
         self.invest = [1.0] * self.n
         self.inv_done = 0
-        self.events.append((self.t, "party %d x%.2f" % (self.party_count, f)))
+        self.news("party %d x%.2f" % (self.party_count, f))
+        self.party_times.append(self.t)
         self.check_ach(1006)
         return True
 
@@ -285,6 +296,16 @@ class Game:
         return waits
 
 
+def longest_gap(times, end):
+    """Longest stretch between two moments of `times` (from 0 to `end`) and where it starts."""
+    best, at, last = 0.0, 0.0, 0.0
+    for t in sorted(times) + [end]:
+        if t - last > best:
+            best, at = t - last, last
+        last = t
+    return best, at
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--hours", type=float, default=24 * 7)
@@ -310,6 +331,20 @@ def main():
         if not w:
             continue
         print("%s - %s  %6d  %10s  %11s" % (fmt_time(a), fmt_time(b), len(w), fmt_time(w[len(w) // 2]), fmt_time(w[-1])))
+    print()
+    # The first hour as the player feels it: everything new, and the longest stretch without.
+    print("first hour: something new")
+    hour = [(t, w) for t, w in game.timeline if t <= 3600]
+    for t, what in hour:
+        print("%s  %s" % (fmt_time(t), what))
+    gap, gap_at = longest_gap([t for t, _ in hour], 3600)
+    print("longest stretch with nothing new in the first hour: %s (from %s)" % (fmt_time(gap), fmt_time(gap_at)))
+    print()
+    for n in (1, 10):
+        if len(game.party_times) >= n:
+            print("party %d at %s" % (n, fmt_time(game.party_times[n - 1])))
+        else:
+            print("party %d not reached" % n)
     print()
     print("after %s: levels %s, %d parties, %d targets, %d achievements" % (
         fmt_time(game.t), game.level, game.party_count, game.finished_targets, len(game.ach_done)))
