@@ -13,8 +13,15 @@ namespace engine {
 // frame in flight and never leaves part of a frame on disk. With no folder open (unit tests) the
 // store lives in memory only and CommitFrame just forgets what was pending.
 //
-// A save file that cannot be read as this store is never written to: Open() fails with a text
-// saying why, and the caller either stops or calls MoveAsideAndStartFresh().
+// Only a file that is damaged (SQLite finds it corrupt or not a database, it is empty, or it is
+// not a whole save of ours) is ever refused as damaged, and only such a file may be moved aside
+// by MoveAsideAndStartFresh(). A save that is busy, locked, read-only, on a full or failing disk
+// is the player's progress: Open() retries, then fails with `damaged` false and a text that says
+// what is wrong and that the save is intact. A journal left by a killed writer is rolled back as
+// SQLite does. A new save is built under a temporary name and renamed into place.
+//
+// A commit the disk refuses keeps everything in memory; from then on every frame tries to write
+// the whole state until one works (WriteFailing() says so meanwhile, for the game to show).
 //
 // Main thread only.
 class PrefStore {
@@ -31,12 +38,24 @@ public:
 
     struct OpenResult {
         bool ok = false;
-        std::string error;  // why the save could not be used; empty when ok
+        bool damaged = false;  // the file itself is damaged: moving it aside is the only way on
+        int code = 0;          // SQLite's extended result code behind the failure (0: our own check)
+        std::string error;     // why the save could not be used; empty when ok
     };
+
+    // How often Open() tries a save that is busy or on a failing disk, and the wait between.
+    struct Retry {
+        int attempts = 5;
+        int delayMs = 200;
+    };
+    static Retry retry;
+
+    // Whether a failure with this SQLite result code means the file itself is damaged.
+    static bool IsDamageCode(int sqliteCode);
 
     struct FreshResult {
         bool ok = false;
-        std::string movedTo;  // full path of the damaged file under its new name
+        std::string movedTo;  // full path of the damaged file under its new name; empty: not moved
         std::string error;
     };
 
@@ -45,8 +64,9 @@ public:
     // Opens (or creates) the store in `folder`, creating the folder if needed, and loads every
     // entry into memory. An open store is closed first (its pending entries committed).
     static OpenResult Open(const std::string& folder);
-    // Renames the damaged save (and its -wal/-shm) in `folder` to
-    // prefs.damaged-<YYYYMMDD-HHMMSS>.sqlite3 and opens a fresh, empty store there.
+    // Renames the damaged save (and its journal, -wal and -shm) in `folder` to
+    // prefs.damaged-<YYYYMMDD-HHMMSS>.sqlite3 and opens a fresh, empty store there. A save that is
+    // not damaged is left alone (ok false, movedTo empty; or ok true when it opens after all).
     static FreshResult MoveAsideAndStartFresh(const std::string& folder);
     // Commits what is pending, closes the file and empties memory; the store is then in-memory.
     static void Close();
@@ -75,6 +95,9 @@ public:
     // Writes every entry changed since the last commit in one transaction. Returns false when
     // the disk refused it; the changes then stay pending and are tried again next time.
     static bool CommitFrame();
+    // Since a commit failed and until one works again; and SQLite's text for the last failure.
+    static bool WriteFailing();
+    static std::string WriteError();
     // Forgets the changes since the last commit, as a crash would (memory goes back to what is on
     // disk, or to the last commit when in memory only).
     static void DiscardUncommitted();
