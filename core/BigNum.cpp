@@ -168,14 +168,34 @@ char* WriteFixed(const Decimal& d, int decimals, char* out) {
     return out;
 }
 
-const Conversion& MarkOf(float exponent) {
-    if (exponent >= static_cast<float>(std::numeric_limits<int>::min()) &&
-        exponent <= static_cast<float>(std::numeric_limits<int>::max())) {
-        auto it = BigNum::conversionDic.find(static_cast<int>(exponent));
-        if (it != BigNum::conversionDic.end()) return it->second;
-    }
-    throw std::out_of_range(fmt::format("Data/count has no unit mark for exponent {}", exponent));
+// The unit mark of a whole exponent, or null when the table has none for it.
+const Conversion* FindMark(float exponent) {
+    if (!(exponent >= static_cast<float>(std::numeric_limits<int>::min()) &&
+          exponent <= static_cast<float>(std::numeric_limits<int>::max())) ||
+        exponent != std::floor(exponent))
+        return nullptr;
+    auto it = BigNum::conversionDic.find(static_cast<int>(exponent));
+    return it == BigNum::conversionDic.end() ? nullptr : &it->second;
 }
+
+// An amount the unit table has no mark for: "d.ddde N", N the power of ten. A player who gets
+// past the last mark sees the number still, never a crash.
+std::string Scientific(float mantissa, float exponent) {
+    if (mantissa == 0.0f) return "0";
+    const double magnitude = std::fabs(static_cast<double>(mantissa));
+    // A whole exponent only adds to the power; a fractional one shifts the leading digits too.
+    const double whole = std::floor(static_cast<double>(exponent));
+    const double digits = std::log10(magnitude) + 3.0 * (static_cast<double>(exponent) - whole);
+    double tens = std::floor(digits);
+    double lead = std::round(std::pow(10.0, digits - tens) * 1000.0) / 1000.0;
+    if (lead >= 10.0) {
+        lead /= 10.0;
+        tens += 1.0;
+    }
+    return fmt::format("{}{:.3f}e{:.0f}", mantissa < 0.0f ? "-" : "", lead, 3.0 * whole + tens);
+}
+
+const Conversion kNoMark{};
 
 // Number of decimal digits of the integer part as a 32-bit signed integer: ten for anything that
 // does not fit.
@@ -417,8 +437,15 @@ Big& BigNum::Sqrt(Big& value) {
 }
 
 std::string BigNum::Show(const Big& value) {
-    const Conversion& conversion = MarkOf(value[1]);
-    if (!std::isfinite(value[0])) return fmt::format("{}", value[0]) + conversion.mark;
+    // Not a number, or no amount at all: nothing to show rather than "nan" or "inf".
+    if (!std::isfinite(value[0]) || !std::isfinite(value[1])) return unknownText;
+    const Conversion* found = FindMark(value[1]);
+    if (found == nullptr) {
+        // Below the first mark it is a fraction of a coin and shows as 0.
+        if (!(value[1] < 0.0f && value[1] == std::floor(value[1]))) return Scientific(value[0], value[1]);
+        found = &kNoMark;
+    }
+    const Conversion& conversion = *found;
     if (value[1] > 0.0f) {
         // At most 39 integer digits (a mantissa that was never normalised), a point and three places.
         char text[64];

@@ -48,7 +48,10 @@ public:
     static Big DoubleToArr(double value);
     // Writes the root into `value` and returns it.
     static Big& Sqrt(Big& value);
+    // The amount with its unit mark; past the last mark (or at a fractional exponent) in
+    // scientific form ("1.234e2043"); "--" for NaN or infinite values.
     static std::string Show(const Big& value);
+    static constexpr const char* unknownText = "--";
     static std::string Show(float value);
 
     // A stored float array as a big number; a shorter array is a programming error (throws).

@@ -1,5 +1,6 @@
 #include "engine/time/DeviceClock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -54,15 +55,28 @@ int64_t ToEpochSeconds(const DateTime& t) {
 }
 }  // namespace
 
+bool DateTime::IsValid() const {
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    const int days = kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+    return day <= days && hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
+}
+
 int DateTime::DayOfWeek() const {
     int64_t days = DaysFrom1970(year, month, day);  // 1970-01-01 was a Thursday
     return static_cast<int>(((days % 7) + 11) % 7);
 }
 
+double DeviceClock::Held(double unixSeconds) {
+    if (std::isnan(unixSeconds)) return 0.0;
+    return std::clamp(unixSeconds, minUnix, maxUnix);
+}
+
 double DeviceClock::NowUnix() {
     if (State().fixed) return State().fixedUnix;
     using namespace std::chrono;
-    return duration<double>(system_clock::now().time_since_epoch()).count();
+    return Held(duration<double>(system_clock::now().time_since_epoch()).count());
 }
 
 DateTime DeviceClock::NowLocal() { return ToLocal(NowUnix()); }
@@ -70,10 +84,10 @@ DateTime DeviceClock::NowUtc() { return FromEpochSeconds(static_cast<int64_t>(st
 
 void DeviceClock::Fix(double unixSeconds) {
     State().fixed = true;
-    State().fixedUnix = unixSeconds;
+    State().fixedUnix = Held(unixSeconds);
 }
 void DeviceClock::Advance(double seconds) {
-    if (State().fixed) State().fixedUnix += seconds;
+    if (State().fixed && !std::isnan(seconds)) State().fixedUnix = Held(State().fixedUnix + seconds);
 }
 void DeviceClock::Unfix() { State().fixed = false; }
 bool DeviceClock::IsFixed() { return State().fixed; }

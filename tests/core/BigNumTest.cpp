@@ -353,7 +353,34 @@ TEST_F(BigNumMarksTest, ShowWritesThreeDecimalsAboveExponentZeroAndTheWholePartO
     for (const Case& c : cases) EXPECT_EQ(BigNum::Show(c.value), c.text) << Text(c.value);
     EXPECT_EQ(BigNum::Show(1500.5f), "1.501K");  // Sort gives 1.5005, shown rounded at three places
     EXPECT_EQ(BigNum::Show(42.0f), "42");
-    EXPECT_THROW(BigNum::Show(Big{1, 3}), std::out_of_range);
+}
+
+// Amounts the marks do not cover, and values no arithmetic should ever show.
+TEST_F(BigNumMarksTest, ShowNeverThrowsAndNeverPrintsNanOrInf) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        Big value;
+        const char* text;
+    } cases[] = {
+        {{1, 3}, "1.000e9"},              // a gap in the marks
+        {{1.5f, 6}, "1.500e18"},          // past the last mark
+        {{-2.25f, 6}, "-2.250e18"},
+        {{999.9999f, 6}, "1.000e21"},     // rounding carries into the next power
+        {{12.5f, 1e9f}, "1.250e3000000001"},
+        {{1.5f, 1.5f}, "4.743e4"},        // not a whole exponent: no mark fits
+        {{0, 9}, "0"},
+        {{7, -5}, "0"},                   // below the first mark: a fraction of a coin
+        {{7, -1e38f}, "0"},
+        {{nan, 1}, "--"},
+        {{inf, 1}, "--"},
+        {{-inf, 0}, "--"},
+        {{1, nan}, "--"},
+        {{1, inf}, "--"},
+        {{1, -inf}, "--"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BigNum::Show(c.value), c.text) << Text(c.value);
+    EXPECT_EQ(BigNum::Show(nan), "--");
 }
 
 TEST(BigNumTest, FromArrayNeedsTwoFloats) {
@@ -379,6 +406,8 @@ TEST(BigNumTest, ShippedCountTableMarksEveryExponent) {
         }
     }
     EXPECT_EQ(BigNum::Show(Big{12.5f, 31}), "12.500ba");
+    EXPECT_EQ(BigNum::Show(Big{12.5f, 680}), "12.500zz");
+    EXPECT_EQ(BigNum::Show(Big{12.5f, 681}), "1.250e2044");  // past the last mark
 }
 
 TEST(BigNumTest, LoadDataNamesTheBadLine) {
