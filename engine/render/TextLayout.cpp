@@ -149,6 +149,31 @@ private:
     std::vector<LayoutLine>& lines_;
 };
 
+// The width of the line as it will be drawn once `more` is appended: every stretch of one run is
+// measured whole, as the renderer draws it. A whole stretch may be a few pixels wider than its
+// words measured one by one (kerning, rounding), so summing token widths is not enough.
+int DrawnWidth(const std::vector<TextRun>& runs, const LayoutLine& line, const std::vector<const Token*>& more,
+               const TextLayout::Measure& measure) {
+    struct Stretch {
+        int run;
+        size_t begin, end;
+    };
+    std::vector<Stretch> stretches;
+    stretches.reserve(line.pieces.size() + 1);
+    for (const LayoutPiece& p : line.pieces) stretches.push_back({p.run, p.begin, p.end});
+    for (const Token* t : more) {
+        if (!stretches.empty() && stretches.back().run == t->run && stretches.back().end == t->begin) {
+            stretches.back().end = t->end;
+        } else {
+            stretches.push_back({t->run, t->begin, t->end});
+        }
+    }
+    int width = 0;
+    for (const Stretch& s : stretches)
+        width += measure(std::string_view(runs[s.run].text).substr(s.begin, s.end - s.begin), s.run);
+    return width;
+}
+
 }  // namespace
 
 bool TextLayout::IsCjk(char32_t c) {
@@ -243,7 +268,16 @@ std::vector<LayoutLine> TextLayout::Break(const std::vector<TextRun>& runs, int 
         int unitWidth = t.width;
         while (j < tokens.size() && tokens[j].glueBefore) unitWidth += tokens[j++].width;
 
-        if (maxWidth > 0 && !line.Empty() && line.Current().width + pendingWidth + unitWidth > maxWidth) {
+        bool overflows = false;
+        if (maxWidth > 0 && !line.Empty()) {
+            overflows = line.Current().width + pendingWidth + unitWidth > maxWidth;
+            if (!overflows) {
+                std::vector<const Token*> more(pendingSpaces);
+                for (size_t k = i; k < j; ++k) more.push_back(&tokens[k]);
+                overflows = DrawnWidth(runs, line.Current(), more, measure) > maxWidth;
+            }
+        }
+        if (overflows) {
             line.NewLine();
             wrapped = true;
         } else {
@@ -262,7 +296,11 @@ std::vector<LayoutLine> TextLayout::Break(const std::vector<TextRun>& runs, int 
                     const size_t start = p;
                     NextCodePoint(text, p);
                     const int w = measure(text.substr(start, p - start), u.run);
-                    if (!line.Empty() && line.Current().width + w > maxWidth) {
+                    Token letter = u;
+                    letter.begin = start;
+                    letter.end = p;
+                    if (!line.Empty() && (line.Current().width + w > maxWidth ||
+                                          DrawnWidth(runs, line.Current(), {&letter}, measure) > maxWidth)) {
                         line.NewLine();
                         wrapped = true;
                     }

@@ -136,12 +136,6 @@ void Window::HandleEvent(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_CLOSE:
                     events_.quitRequested = true;
                     break;
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    focused_ = false;
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    focused_ = true;
-                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     minimized_ = true;
                     break;
@@ -157,7 +151,8 @@ void Window::HandleEvent(const SDL_Event& e) {
                 default:
                     break;
             }
-            SetSuspended(minimized_ || !focused_);
+            // A desktop window behind another one keeps playing; only a minimised one is away.
+            SetSuspended(minimized_);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

@@ -38,7 +38,8 @@ struct PointerEvent {
 // What happened since the last pump; the frame loop reads it, the next pump clears it.
 struct WindowEvents {
     bool quitRequested = false;
-    // The app went to the background (focus lost, minimised) / came back. At most one of the two
+    // The app went to the background (minimised, or sent away by the system) / came back; a
+    // window that only lost the focus keeps playing. At most one of the two
     // is set per pump: the state it ends in, and only when it changed.
     bool pause = false;
     bool resume = false;
@@ -95,7 +96,6 @@ private:
     SDL_Window* window_ = nullptr;
     bool headless_ = false;
     bool ownsVideo_ = false;
-    bool focused_ = true;
     bool minimized_ = false;
     bool suspended_ = false;
     bool wasSuspendedAtPumpStart_ = false;

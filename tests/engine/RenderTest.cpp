@@ -2,6 +2,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -613,7 +614,8 @@ TEST(RenderWindowTest, WindowDrawsLetterboxedAtItsPixelSize) {
         EXPECT_NEAR(ref.y, 960, 3);
         renderer->Present();
 
-        // Events arrive in reference units; focus loss and return are a pause and a resume.
+        // Events arrive in reference units. A window that loses the focus keeps playing; only
+        // minimising it is a pause, and restoring it a resume.
         const auto push = [&](Uint32 type, int x, int y) {
             SDL_Event e{};
             e.type = type;
@@ -623,7 +625,7 @@ TEST(RenderWindowTest, WindowDrawsLetterboxedAtItsPixelSize) {
             e.button.y = y;
             SDL_PushEvent(&e);
         };
-        const auto focus = [&](Uint8 what) {
+        const auto windowEvent = [&](Uint8 what) {
             SDL_Event e{};
             e.type = SDL_WINDOWEVENT;
             e.window.windowID = SDL_GetWindowID(window.Handle());
@@ -633,20 +635,27 @@ TEST(RenderWindowTest, WindowDrawsLetterboxedAtItsPixelSize) {
         window.PumpEvents();
         push(SDL_MOUSEBUTTONDOWN, ww / 2, wh / 2);
         push(SDL_MOUSEBUTTONUP, ww / 2, 0);
-        focus(SDL_WINDOWEVENT_FOCUS_LOST);
+        windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
         const WindowEvents& ev = window.PumpEvents();
         ASSERT_EQ(ev.pointer.size(), 2u);
         EXPECT_EQ(ev.pointer[0].kind, PointerEvent::Down);
         EXPECT_NEAR(ev.pointer[0].position.y, 960, 3);
         EXPECT_EQ(ev.pointer[1].kind, PointerEvent::Up);
         EXPECT_NEAR(ev.pointer[1].position.y, 1920, 3);  // the window's top edge is the screen's top
-        EXPECT_TRUE(ev.pause);
+        EXPECT_FALSE(ev.pause);
+        EXPECT_FALSE(window.Suspended());
+        windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+        EXPECT_TRUE(window.PumpEvents().pause);
         EXPECT_TRUE(window.Suspended());
-        focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+        windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);  // focus alone does not bring a minimised game back
+        EXPECT_FALSE(window.PumpEvents().resume);
+        EXPECT_TRUE(window.Suspended());
+        windowEvent(SDL_WINDOWEVENT_RESTORED);
         EXPECT_TRUE(window.PumpEvents().resume);
-        focus(SDL_WINDOWEVENT_FOCUS_LOST);
-        focus(SDL_WINDOWEVENT_FOCUS_GAINED);
-        EXPECT_FALSE(window.PumpEvents().pause);  // a blur and refocus within a frame is no pause
+        EXPECT_FALSE(window.Suspended());
+        windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+        windowEvent(SDL_WINDOWEVENT_RESTORED);
+        EXPECT_FALSE(window.PumpEvents().pause);  // minimised and back within a frame is no pause
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
@@ -715,6 +724,47 @@ TEST(TextLayoutTest, KeepsAWordWholeAcrossStyleRuns) {
     ASSERT_EQ(lines[1].pieces.size(), 2u);
     EXPECT_EQ(runs[lines[1].pieces[0].run].text.substr(lines[1].pieces[0].begin), "Go");
     EXPECT_EQ(lines[1].pieces[1].x, 20);  // the bold run starts after "Go"
+}
+
+// A font draws a whole stretch of text a little wider than its words measured one by one (kerning
+// and rounding): here every character past the first of a measured piece adds one pixel. Lines
+// are judged by their width as drawn, so none reaches past the frame, in either language.
+TEST(TextLayoutTest, WrappedLinesFitAsTheyAreDrawn) {
+    const auto measure = [](std::string_view s, int) {
+        int n = 0;
+        for (size_t i = 0; i < s.size();) {
+            TextLayout::NextCodePoint(s, i);
+            ++n;
+        }
+        return n * 10 + (n > 1 ? n - 1 : 0);
+    };
+    const std::string texts[] = {
+        "Gold, money, bricks, companies, titles and everything else in the game are virtual: they "
+        "cannot be exchanged for cash or goods. Please do not edit or delete the save files.",
+        "游戏中的金币、钞票、砖块、公司、头衔以及其他一切都是虚拟的，不能兑换成现金或物品。请不要修改或删除存档文件。",
+        "unbreakablewordlongerthanthelineitself",
+    };
+    for (const std::string& text : texts) {
+        for (int width : {95, 200, 333, 480}) {
+            std::vector<TextRun> runs{{text, {}, false}};
+            const auto lines = TextLayout::Break(runs, width, measure);
+            std::string joined;
+            for (const LayoutLine& line : lines) {
+                int drawn = 0;
+                for (const LayoutPiece& p : line.pieces) {
+                    const std::string_view piece = std::string_view(text).substr(p.begin, p.end - p.begin);
+                    drawn += measure(piece, p.run);
+                    joined += piece;
+                }
+                EXPECT_LE(drawn, width) << text << " at " << width;
+            }
+            // Nothing is lost but the spaces where lines break.
+            std::string squeezed;
+            for (char c : text) if (c != ' ') squeezed += c;
+            joined.erase(std::remove(joined.begin(), joined.end(), ' '), joined.end());
+            EXPECT_EQ(joined, squeezed);
+        }
+    }
 }
 
 TEST(SpriteSvgTest, ResizingStretchesTheRootToTheDrawnSize) {

@@ -292,7 +292,7 @@ protected:
         engine::FrameLoop::Get().Quit();
         engine::Input::SetRoot(nullptr);
         StandInAdSdk::SetMode("video");
-        engine::Log::SetQuiet(false);
+        engine::Log::SetQuiet(true);
     }
     void Run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i)
