@@ -30,6 +30,9 @@ namespace {
 
 constexpr float kBoostFactor = 2.0f;
 constexpr const char* kSaveKey = "doubleIncomeTime";
+// A video is offered only while it still adds at least this much: at the cap it would play for
+// nothing.
+constexpr float kLeastUsefulSeconds = 60.0f;
 // Tutorial steps that give the first boost for free.
 constexpr int kGuideFreeLabelStep = 13;
 constexpr int kGuideFreeRewardStep = 14;
@@ -86,7 +89,7 @@ void AccelPanel::Start() {
         isLanuch = false;
         SetAccelRed(true);
         ChangeAccelImg(false);
-        ShowTimeOnMainScreen(Tool::ClockText(0));
+        ShowTimeOnMainScreen("");
     } else {
         isLanuch = true;
         MultiplyTempProduct(kBoostFactor);
@@ -118,7 +121,7 @@ void AccelPanel::Tick() {
             if (GamePanel* game = Game()) game->AnimSpeedRemove(kBoostFactor);
         }
         remainingTimeText->SetText("");
-        ShowTimeOnMainScreen(Tool::ClockText(0));
+        ShowTimeOnMainScreen("");
     } else {
         ChangeRemainingTimeText();
         ShowTimeOnMainScreen(TimeText());
@@ -128,6 +131,7 @@ void AccelPanel::Tick() {
         LocalData::SetFloat(kSaveKey, remainingTime);
     }
     SetBar();
+    if (transform->ActiveSelf()) ShowVideoButton();
 }
 
 void AccelPanel::Reward() {
@@ -146,6 +150,7 @@ void AccelPanel::Reward() {
     ChangeRemainingTimeText();
     ShowTimeOnMainScreen(TimeText());
     SetBar();
+    ShowVideoButton();
     EventCenter::Broadcast(EventType::TaskActivationDoubleSpeed, 1);
 }
 
@@ -210,6 +215,11 @@ void AccelPanel::OnVideo() {
         ClosePanel();
         return;
     }
+    if (AtCap()) {
+        // Nothing left to add: say so rather than play a video for a few seconds of boost.
+        if (View::instance != nullptr) View::instance->ShowWordWarn(Tr("双倍加速时间已达上限"));
+        return;
+    }
     IAds* ads = SingleTon<AdsController>::Instance().AdsInstance();
     if (ads == nullptr) return;
     std::weak_ptr<int> alive = life_;
@@ -220,10 +230,19 @@ void AccelPanel::OnVideo() {
 
 void AccelPanel::OpenPanel() {
     Controller::instance->ExcuteCommand(Notifier(Command::OpenPanel, transform));
+    ShowVideoButton();
+}
+
+bool AccelPanel::AtCap() const {
+    return remainingTime > static_cast<float>(MaxdoubleIncome) - kLeastUsefulSeconds;
+}
+
+void AccelPanel::ShowVideoButton() {
     const bool free = LocalData::GetInt("guide") == kGuideFreeLabelStep;
-    adText->SetText(free ? Tr("免费领取") : Tr("开启"));
-    adText->node->rect.anchoredPosition.x = free ? 0.0f : 70.0f;
-    adImg->node->SetActive(!free);
+    const bool full = !free && AtCap();
+    adText->SetText(free ? Tr("免费领取") : full ? Tr("已达上限") : Tr("开启"));
+    adText->node->rect.anchoredPosition.x = free || full ? 0.0f : 70.0f;
+    adImg->node->SetActive(!free && !full);
 }
 
 void AccelPanel::ClosePanel() {
@@ -249,6 +268,9 @@ void AccelPanel::MultiplyTempProduct(float factor) {
 }
 
 void AccelPanel::ShowTimeOnMainScreen(const std::string& text) {
+    // The main screen's clock shows only while a boost runs.
     GamePanel* game = Game();
-    if (game != nullptr && game->accelTimeText != nullptr) game->accelTimeText->SetText(text);
+    if (game == nullptr || game->accelTimeText == nullptr) return;
+    game->accelTimeText->SetText(text);
+    game->accelTimeText->node->SetActive(!text.empty());
 }

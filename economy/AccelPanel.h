@@ -57,9 +57,14 @@ public:
 
     // The text of the remaining time last computed ("HH:MM:SS").
     std::string TimeText() const;
+    // So close to "doubleIncomeMax" that a video would add less than a minute: the video button
+    // shows the cap and plays nothing.
+    bool AtCap() const;
 
 private:
     void SetBar();
+    // The video button's label and icon: free in the tutorial, the cap, or the video.
+    void ShowVideoButton();
     void SetAccelRed(bool shown);
     // Every company's TempProduct times factor.
     void MultiplyTempProduct(float factor);

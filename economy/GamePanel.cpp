@@ -143,7 +143,7 @@ GamePanel::GamePanel(engine::Node* root) : transform(root) {
 
     upLvTypeBtn = Need<engine::Button>(transform, "upLvTypeBtn");
     upLvTypeText = Need<engine::Text>(transform, "upLvTypeBtn/text");
-    upLvTypeText->SetText(fmt::format("{0}\nx\n1", Tr("升级")));
+    upLvTypeText->SetText(UpLvTypeLabel(UpLvType::One));
     if (engine::Node* test = transform->Find("testBtn")) testBtn = test->GetComponent<engine::Button>();
 
     // Labels of the buttons.
@@ -406,21 +406,21 @@ void GamePanel::SortSpeed() {
 // --- upgrade mode ------------------------------------------------------------------------------------
 
 std::string GamePanel::UpLvTypeLabel(UpLvType type) {
-    const auto global = [](const char* key, const char* fallback) -> std::string {
-        const auto it = Model::instance->globalDic.find(key);
-        return it != Model::instance->globalDic.end() ? it->second.param1 : std::string(fallback);
-    };
+    // Two short lines fit the narrow button in both languages: "升级" over the step.
     switch (type) {
-        case UpLvType::Ten:
-            return fmt::format("{0}\nx\n{1}", Tr("升级"), global("upgradeType", "10"));
+        case UpLvType::Ten: {
+            const auto it = Model::instance->globalDic.find("upgradeType");
+            const std::string step = it != Model::instance->globalDic.end() ? it->second.param1 : "10";
+            return fmt::format("{0}\nx{1}", Tr("升级"), step);
+        }
         case UpLvType::Next:
-            return fmt::format("{0}\nx\n{1}", Tr("升级"), global("Next", "Next"));
+            return fmt::format("{0}\n{1}", Tr("升级"), Tr("下一目标"));
         case UpLvType::Max:
-            return fmt::format("{0}\nx\n{1}", Tr("升级"), global("Max", "Max"));
+            return fmt::format("{0}\n{1}", Tr("升级"), Tr("最大"));
         case UpLvType::One:
             break;
     }
-    return fmt::format("{0}\nx\n1", Tr("升级"));
+    return fmt::format("{0}\nx1", Tr("升级"));
 }
 
 void GamePanel::OnUpLvTypeClick() {

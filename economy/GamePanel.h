@@ -61,7 +61,7 @@ public:
 
     // The upgrade-mode button's action: One -> Ten -> Next -> Max -> One.
     void OnUpLvTypeClick();
-    // "升级\nx\n10" and the like.
+    // "升级\nx10", "升级\n下一目标" and the like.
     static std::string UpLvTypeLabel(UpLvType type);
     // The daily-cash button: opens the cash panel.
     void OnGetMoneyBtnClick();

@@ -1,5 +1,7 @@
 #include "economy/OfflinePanel.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/Command.h"
@@ -21,6 +23,8 @@
 
 OfflinePanel::OfflinePanel(engine::Node* transform) : transform(transform) {
     incomeText = RequireComponent<engine::Text>(transform, "card/incomeRow/incomeText");
+    awayText = RequireComponent<engine::Text>(transform, "card/awayText");
+    capText = RequireComponent<engine::Text>(transform, "card/capText");
     closeBtn = RequireComponent<engine::Button>(transform, "card/closeBtn");
     videoBtn = RequireComponent<engine::Button>(transform, "card/videoBtn");
     RequireComponent<engine::Text>(transform, "card/ribbon/title")->SetText(Tr("离线收益"));
@@ -47,10 +51,32 @@ void OfflinePanel::UpdateShow(int offlineTime) {
         view->accelPanel->ChangeSpeedAnim();
     }
 
-    const int paidSeconds = std::min(offlineTime, Model::instance->GetGlobal("offlineIncomeMax").AsInt());
+    const int cap = Model::instance->GetGlobal("offlineIncomeMax").AsInt();
+    const int paidSeconds = std::min(offlineTime, cap);
     income = view->gamePanel->Income(paidSeconds);
     incomeText->SetText(BigNum::Show(income));
+    // How long the player was away, and that the earnings stop counting at the cap.
+    awayText->SetText(fmt::format(fmt::runtime(Tr("你离开了{0}")), DurationText(offlineTime)));
+    capText->SetText(fmt::format(fmt::runtime(offlineTime >= cap ? Tr("离线收益最多累计{0}，已达上限")
+                                                                 : Tr("离线收益最多累计{0}")),
+                                 DurationText(cap)));
     Controller::instance->ExcuteCommand(Notifier(Command::OpenPanel, transform));
+}
+
+std::string OfflinePanel::DurationText(int seconds) {
+    seconds = std::max(seconds, 0);
+    const int days = seconds / 86400;
+    const int hours = seconds / 3600 % 24;
+    const int minutes = seconds / 60 % 60;
+    if (days > 0) {
+        return hours > 0 ? fmt::format(fmt::runtime(Tr("{0}天{1}小时")), days, hours)
+                         : fmt::format(fmt::runtime(Tr("{0}天")), days);
+    }
+    if (hours > 0) {
+        return minutes > 0 ? fmt::format(fmt::runtime(Tr("{0}小时{1}分钟")), hours, minutes)
+                           : fmt::format(fmt::runtime(Tr("{0}小时")), hours);
+    }
+    return fmt::format(fmt::runtime(Tr("{0}分钟")), std::max(minutes, 1));
 }
 
 void OfflinePanel::OnCollect() {

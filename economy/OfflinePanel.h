@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/BigNum.h"
 
@@ -23,6 +24,8 @@ public:
     // Hands the seconds away to the timers that keep running in the background, then shows the
     // gold earned in that span (capped at "offlineIncomeMax") and opens the panel.
     void UpdateShow(int offlineTime);
+    // A span in whole days and hours, hours and minutes, or minutes: "2小时5分钟", "2 h 5 min".
+    static std::string DurationText(int seconds);
     // The video reward: twice the amount.
     void AdReward();
     // The collect button: the amount once.
@@ -33,6 +36,8 @@ public:
 
     engine::Node* transform;
     engine::Text* incomeText = nullptr;
+    engine::Text* awayText = nullptr;  // how long the player was away
+    engine::Text* capText = nullptr;   // where the earnings stop counting
     Big income{0, 0};
     engine::Button* closeBtn = nullptr;  // collects
     engine::Button* videoBtn = nullptr;

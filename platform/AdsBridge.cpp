@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "core/Tr.h"
+#include "platform/AdsNotice.h"
 #include "platform/StandInAdSdk.h"
 
 AdsBridge::AdsBridge() : AdsBridge(std::make_unique<StandInAdSdk>()) {}
@@ -38,7 +40,11 @@ bool AdsBridge::PlayStimulateAds(std::function<void()> callBack) {
         sdk_->RemoveVideoFinishedHandler(tempStimulateAction->id);
         tempStimulateAction.reset();
     }
-    if (!sdk_->IsRewardVideoReady()) return false;
+    if (!sdk_->IsRewardVideoReady()) {
+        // The tap would otherwise do nothing at all.
+        AdsNotice::Show(Tr("暂无视频，请稍后再试"));
+        return false;
+    }
     Registered registered;
     registered.handler = [callBack = std::move(callBack)](const std::string& text) {
         if (ReportCounts(text) && callBack) callBack();

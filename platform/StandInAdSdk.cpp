@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/AdsNotice.h"
 
 namespace {
 
@@ -223,7 +224,11 @@ void StandInAdSdk::ShowVideo() {
     }
     if (engine::Node* close = videoNode_->Find("topBar/closeBtn")) {
         if (auto* button = close->GetComponent<engine::Button>())
-            button->AddListener([this] { CloseVideo(); });
+            button->AddListener([this] {
+                // Closed before its end: nothing is paid, and the player is told why.
+                if (secondsLeft_ > 0) AdsNotice::Show(Tr("看完视频才能获得奖励"));
+                CloseVideo();
+            });
     }
 
     // The placeholder film: turning rays, a bobbing presenter, falling coins, a gift box drifting

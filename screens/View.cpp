@@ -25,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/AdsNotice.h"
 #include "platform/Analytics.h"
 #include "screens/CurrencyAnim.h"
 #include "screens/DropWarn.h"
@@ -74,6 +75,8 @@ View::View(Node* root) {
     transform = root;
 
     AddMask(nullptr, false);
+    // The video service's words to the player ("no video right now") show as word notices.
+    AdsNotice::SetHandler([this](const std::string& text) { ShowWordWarn(text); });
     Controller::instance->RegisterCommand(Command::OpenPanel, this);
     Controller::instance->RegisterCommand(Command::ClosePanel, this);
 
@@ -87,6 +90,7 @@ View::View(Node* root) {
 }
 
 View::~View() {
+    AdsNotice::SetHandler(nullptr);
     if (instance == this) instance = nullptr;
 }
 

@@ -53,27 +53,45 @@ TEST_F(AccelPanelTest, VideosAddSpansUpToTheCap) {
         int videos;
         float hours;
     };
-    // Three videos give 6 hours, six give 10: the cap holds, and every video still counts.
-    const Step steps[] = {{1, 2.0f}, {3, 6.0f}, {5, 10.0f}, {6, 10.0f}};
+    // Three videos give 6 hours, five give 10: the cap holds.
+    const Step steps[] = {{1, 2.0f}, {3, 6.0f}, {5, 10.0f}};
     int watched = 0;
     for (const Step& s : steps) {
         while (watched < s.videos) {
+            EXPECT_EQ(Accel().adText->text(), "开启");
             WatchVideo();
             ++watched;
         }
         EXPECT_NEAR(Accel().remainingTime, s.hours * 3600.0f, 0.5f) << s.videos << " videos";
         EXPECT_NEAR(LocalData::GetFloat("doubleIncomeTime"), Accel().remainingTime, 0.5f);
     }
-    EXPECT_EQ(LocalData::GetInt("ads"), 6);
-    EXPECT_EQ(doubleSpeedTasks, 6);
-    EXPECT_EQ(CountEvents("Ads_Accel"), 6);
+    EXPECT_EQ(LocalData::GetInt("ads"), 5);
+    EXPECT_EQ(doubleSpeedTasks, 5);
+    EXPECT_EQ(CountEvents("Ads_Accel"), 5);
     EXPECT_TRUE(AllTempProducts(2.0f)) << "doubled once, not once per video";
     EXPECT_EQ(SpeedTwos(), 1);
     EXPECT_FLOAT_EQ(Accel().productSlider->value(), 1.0f);
+
+    // At the cap the button shows it and plays no video for a few seconds of boost.
+    EXPECT_TRUE(Accel().AtCap());
+    EXPECT_EQ(Accel().adText->text(), "已达上限");
+    EXPECT_FALSE(Accel().adImg->node->ActiveSelf());
+    StandInAdSdk::SetMode("video");
+    ASSERT_TRUE(Accel().videoBtn->Click());
+    Frames(1);
+    EXPECT_FALSE(StandInAdSdk::Current()->VideoShowing());
+    EXPECT_EQ(LocalData::GetInt("ads"), 5);
+    EXPECT_TRUE(WordWarnShown("双倍加速时间已达上限"));
+    // A minute later a video adds a minute again: it is offered.
+    Seconds(61.0f);
+    EXPECT_FALSE(Accel().AtCap());
+    EXPECT_EQ(Accel().adText->text(), "开启");
+    EXPECT_TRUE(Accel().adImg->node->ActiveSelf());
 }
 
 TEST_F(AccelPanelTest, BoostRunsDownAndEndsWithEverythingBackToNormal) {
     StartGame();
+    EXPECT_FALSE(Game().accelTimeText->node->ActiveSelf()) << "no clock while nothing runs";
     EXPECT_TRUE(AccelRedShown()) << "no boost: the button's dot invites one";
     EXPECT_FALSE(Accel().isLanuch);
     EXPECT_TRUE(AllTempProducts(1.0f));
@@ -90,6 +108,7 @@ TEST_F(AccelPanelTest, BoostRunsDownAndEndsWithEverythingBackToNormal) {
     EXPECT_NEAR(Accel().remainingTime, 7190.0f, 1.01f);
     EXPECT_EQ(MainClock(), Accel().remainingTimeText->text());
     EXPECT_EQ(MainClock().substr(0, 6), "01:59:");
+    EXPECT_TRUE(Game().accelTimeText->node->ActiveSelf());
 
     // Run it down to the last seconds, then past the end.
     Accel().remainingTime = 3.0f;
@@ -102,7 +121,7 @@ TEST_F(AccelPanelTest, BoostRunsDownAndEndsWithEverythingBackToNormal) {
     EXPECT_TRUE(SameBig(Game().Income(1), baseIncome));
     EXPECT_EQ(SpeedTwos(), 0);
     EXPECT_TRUE(AccelRedShown());
-    EXPECT_EQ(MainClock(), "00:00:00");
+    EXPECT_FALSE(Game().accelTimeText->node->ActiveSelf()) << "no clock while nothing runs";
     EXPECT_EQ(Accel().remainingTimeText->text(), "");
     EXPECT_FLOAT_EQ(Accel().productSlider->value(), 0.0f);
     EXPECT_LE(LocalData::GetFloat("doubleIncomeTime"), 0.0f);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/DateText.h"
+#include "core/Tr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -127,18 +128,24 @@ TEST_F(GamePanelTest, NoGoldBroadcastWhileTheListScrolls) {
 TEST_F(GamePanelTest, UpgradeModeCyclesBackToOne) {
     GamePanel& game = Build();
     EventCenter::AddListener(EventType::ChangeLerpLv, CallBack(this, &GamePanelTest::OnMode));
-    EXPECT_EQ(game.upLvTypeText->text(), "升级\nx\n1");
+    // Two lines in the player's language: no English word in the Chinese labels.
+    EXPECT_EQ(game.upLvTypeText->text(), "升级\nx1");
     const std::vector<std::pair<UpLvType, std::string>> expected = {
-        {UpLvType::Ten, "升级\nx\n10"},
-        {UpLvType::Next, "升级\nx\nNext"},
-        {UpLvType::Max, "升级\nx\nMax"},
-        {UpLvType::One, "升级\nx\n1"},
+        {UpLvType::Ten, "升级\nx10"},
+        {UpLvType::Next, "升级\n下一目标"},
+        {UpLvType::Max, "升级\n最大"},
+        {UpLvType::One, "升级\nx1"},
     };
     for (const auto& [mode, label] : expected) {
         game.upLvTypeBtn->Click();
         EXPECT_EQ(game.upLvType, mode);
         EXPECT_EQ(game.upLvTypeText->text(), label);
     }
+    TrUseLanguage("English");
+    EXPECT_EQ(GamePanel::UpLvTypeLabel(UpLvType::Ten), "Upgrade\nx10");
+    EXPECT_EQ(GamePanel::UpLvTypeLabel(UpLvType::Next), "Upgrade\nNext");
+    EXPECT_EQ(GamePanel::UpLvTypeLabel(UpLvType::Max), "Upgrade\nMax");
+    TrUseLanguage("Chinese");
     EXPECT_EQ(modes, (std::vector<UpLvType>{UpLvType::Ten, UpLvType::Next, UpLvType::Max, UpLvType::One}));
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Tr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tests/economy/RunningGame.h"
@@ -58,6 +59,9 @@ TEST_F(OfflinePanelTest, PaysTheSpanUpToTheCapAndCollectingPaysOnce) {
         EXPECT_TRUE(SameBig(Offline()->income, expected))
             << BigNum::Show(Offline()->income) << " vs " << BigNum::Show(expected);
         EXPECT_EQ(Offline()->incomeText->text(), BigNum::Show(expected));
+        // The panel says how long the player was away and where the counting stops.
+        EXPECT_EQ(Offline()->awayText->text(), "你离开了" + OfflinePanel::DurationText(c.away));
+        EXPECT_EQ(Offline()->capText->text(), c.away >= max ? "离线收益最多累计8小时，已达上限" : "离线收益最多累计8小时");
 
         const Big gold = Game().Gold();
         OfflinePanel* panel = Offline();
@@ -147,6 +151,26 @@ TEST_F(OfflinePanelTest, NoPanelDuringTheEarlyTutorial) {
     LocalData::SetInt("guide", Global("guideAwardStep"));
     Away(Global("offlineIncomeMin"));
     EXPECT_TRUE(PanelShown());
+}
+
+TEST_F(OfflinePanelTest, DurationsReadInDaysHoursAndMinutes) {
+    StartGame();
+    struct Case {
+        int seconds;
+        const char* chinese;
+        const char* english;
+    };
+    const Case cases[] = {
+        {60, "1分钟", "1 min"},           {59, "1分钟", "1 min"},
+        {3599, "59分钟", "59 min"},       {3600, "1小时", "1 h"},
+        {2 * 3600 + 5 * 60 + 9, "2小时5分钟", "2 h 5 min"},
+        {28800, "8小时", "8 h"},          {86400, "1天", "1 d"},
+        {3 * 86400 + 4 * 3600 + 59, "3天4小时", "3 d 4 h"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(OfflinePanel::DurationText(c.seconds), c.chinese) << c.seconds;
+    TrUseLanguage("English");
+    for (const Case& c : cases) EXPECT_EQ(OfflinePanel::DurationText(c.seconds), c.english) << c.seconds;
+    TrUseLanguage("Chinese");
 }
 
 TEST_F(OfflinePanelTest, ShowsTheFixedTextsAndTheAmount) {

@@ -23,6 +23,7 @@
 #include "engine/scene/Template.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "platform/AdsController.h"
 #include "platform/Analytics.h"
@@ -114,6 +115,18 @@ protected:
         return BigNum::Multiply(sum, static_cast<float>(seconds));
     }
     static bool SameBig(const Big& a, const Big& b) { return BigNum::CompareTo(a, b) == 0; }
+    // Whether a word notice with that text is on the screen (a notice shows a frame after it is asked for).
+    static bool WordWarnShown(const std::string& text) {
+        engine::Node* root = View::instance->transform;
+        for (int i = 0; i < root->ChildCount(); ++i) {
+            engine::Node* n = root->Child(i);
+            if (n->name != "wordWarn" || !n->ActiveInHierarchy()) continue;
+            const engine::Node* des = n->Find("des");
+            const auto* t = des != nullptr ? des->GetComponent<engine::Text>() : nullptr;
+            if (t != nullptr && t->text() == text) return true;
+        }
+        return false;
+    }
     static int CountEvents(const std::string& name) {
         int n = 0;
         for (const auto& e : Analytics::TakeEvents())

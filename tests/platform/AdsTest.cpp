@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "platform/AdsBridge.h"
+#include "platform/AdsNotice.h"
 #include "platform/AdsController.h"
 #include "platform/Analytics.h"
 #include "platform/StandInAdSdk.h"
@@ -286,8 +287,10 @@ protected:
         bridge = std::make_unique<AdsBridge>();
         sdk = StandInAdSdk::Current();
         ASSERT_NE(sdk, nullptr);
+        AdsNotice::SetHandler([this](const std::string& text) { notices.push_back(text); });
     }
     void TearDown() override {
+        AdsNotice::SetHandler(nullptr);
         bridge.reset();
         engine::FrameLoop::Get().Quit();
         engine::Input::SetRoot(nullptr);
@@ -301,6 +304,7 @@ protected:
     engine::Node* Root() { return engine::FrameLoop::Get().Screen(); }
     std::unique_ptr<AdsBridge> bridge;
     StandInAdSdk* sdk = nullptr;
+    std::vector<std::string> notices;  // what the player was told
 };
 
 }  // namespace
@@ -334,9 +338,10 @@ TEST_F(StandInAdsTest, SponsoredVideoCoversEverythingCountsDownAndPays) {
     EXPECT_EQ(Root()->Find("sponsoredVideo(Clone)"), nullptr);
     Run(20.0f);
     EXPECT_EQ(paid, 1);
+    EXPECT_TRUE(notices.empty()) << "a video watched to the end needs no words";
 }
 
-TEST_F(StandInAdsTest, ClosingTheVideoEarlyPaysNothing) {
+TEST_F(StandInAdsTest, ClosingTheVideoEarlyPaysNothingAndSaysWhy) {
     int paid = 0;
     bridge->PlayStimulateAds([&] { ++paid; });
     Run(3.0f);
@@ -348,6 +353,7 @@ TEST_F(StandInAdsTest, ClosingTheVideoEarlyPaysNothing) {
     EXPECT_EQ(Root()->Find("sponsoredVideo(Clone)"), nullptr);
     Run(20.0f);
     EXPECT_EQ(paid, 0);
+    EXPECT_EQ(notices, std::vector<std::string>{"看完视频才能获得奖励"});
 }
 
 TEST_F(StandInAdsTest, InstantPaysAtTheEndOfTheFrameAndNoneNeverPlays) {
@@ -359,8 +365,10 @@ TEST_F(StandInAdsTest, InstantPaysAtTheEndOfTheFrameAndNoneNeverPlays) {
     EXPECT_EQ(paid, 1);
     EXPECT_FALSE(sdk->VideoShowing());
 
+    EXPECT_TRUE(notices.empty());
     StandInAdSdk::SetMode("none");
     EXPECT_FALSE(bridge->PlayStimulateAds([&] { ++paid; }));
+    EXPECT_EQ(notices, std::vector<std::string>{"暂无视频，请稍后再试"}) << "the tap is answered";
     Run(20.0f);
     EXPECT_EQ(paid, 1);
     EXPECT_FALSE(sdk->VideoShowing());
