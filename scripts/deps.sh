@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs, only when something is missing.
+#   scripts/deps.sh play   what building and playing the game needs
+#   scripts/deps.sh        that, and the test and benchmark libraries
 set -euo pipefail
-PACKAGES=(build-essential cmake pkg-config
+PLAY=(build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev fonts-wqy-microhei nlohmann-json3-dev libsqlite3-dev
-  libfmt-dev libcli11-dev libtweeny-dev libgtest-dev libgmock-dev libbenchmark-dev)
+  libfmt-dev libcli11-dev libtweeny-dev)
+TEST=(libgtest-dev libgmock-dev libbenchmark-dev)
+case "${1:-all}" in
+  play) PACKAGES=("${PLAY[@]}") ;;
+  all) PACKAGES=("${PLAY[@]}" "${TEST[@]}") ;;
+  *) echo "usage: scripts/deps.sh [play|all]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
