@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svg import Writer  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-GROUPS = ["ui", "heads", "scenes", "loading", "street", "icons", "rivals", "daily"]
+GROUPS = ["ui", "heads", "scenes", "loading", "street", "icons", "rivals", "daily", "tradewar"]
 
 
 def main():
