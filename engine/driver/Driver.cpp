@@ -1,6 +1,7 @@
 #include "engine/driver/Driver.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -112,7 +113,8 @@ Node* Driver::Resolve(Node* root, const std::string& path) {
         if (first.size() > 3 && first.back() == ']') {
             size_t open = first.rfind('[');
             long long i = 0;
-            if (open != std::string::npos && ParseInt(first.substr(open + 1, first.size() - open - 2), i) && i >= 0) {
+            if (open != std::string::npos && ParseInt(first.substr(open + 1, first.size() - open - 2), i) && i >= 0 &&
+                i <= INT32_MAX) {
                 name = first.substr(0, open);
                 index = static_cast<int>(i);
             }
@@ -125,8 +127,14 @@ Node* Driver::Resolve(Node* root, const std::string& path) {
     return root->Find(path);
 }
 
-void Driver::Print(const nlohmann::ordered_json& value) { out_ << value.dump() << "\n" << std::flush; }
-void Driver::PrintEvent(const json& value) { out_ << value.dump() << "\n" << std::flush; }
+// Texts from the save or a template need not be valid UTF-8: such bytes print as U+FFFD rather
+// than stopping the run.
+void Driver::Print(const nlohmann::ordered_json& value) {
+    out_ << value.dump(-1, ' ', false, json::error_handler_t::replace) << "\n" << std::flush;
+}
+void Driver::PrintEvent(const json& value) {
+    out_ << value.dump(-1, ' ', false, json::error_handler_t::replace) << "\n" << std::flush;
+}
 
 bool Driver::Fail(const std::string& why) {
     err_ << why << "\n" << std::flush;
@@ -134,7 +142,7 @@ bool Driver::Fail(const std::string& why) {
 }
 
 void Driver::RunFrames(long long count) {
-    for (long long i = 0; i < count && FrameLoop::Get().Running(); ++i) {
+    for (long long i = 0; i < count && FrameLoop::Get().Running() && !StopRequested(); ++i) {
         Input::StepScripted(kFrameTime);
         FrameLoop::Get().Frame(kFrameTime);
     }
@@ -181,12 +189,16 @@ bool Driver::Execute(const std::string& rawLine) {
     if (cmd == "wait" && need(2)) {
         double s;
         if (!ParseDouble(w[1], s) || s < 0) return Fail("wait: bad number of seconds: " + w[1]);
+        if (s > kMaxWaitSeconds)
+            return Fail("wait: at most " + std::to_string(static_cast<int>(kMaxWaitSeconds)) +
+                        " seconds (move the device clock with clock SECONDS): " + w[1]);
         RunFrames(std::llround(s / kFrameTime));
         return true;
     }
     if (cmd == "frames" && need(2)) {
         long long n;
         if (!ParseInt(w[1], n) || n < 0) return Fail("frames: bad count: " + w[1]);
+        if (n > kMaxFrames) return Fail("frames: at most " + std::to_string(kMaxFrames) + " frames: " + w[1]);
         RunFrames(n);
         return true;
     }
@@ -201,6 +213,9 @@ bool Driver::Execute(const std::string& rawLine) {
     if (cmd == "clock" && need(2)) {
         double s;
         if (!ParseDouble(w[1], s)) return Fail("clock: bad number of seconds: " + w[1]);
+        const double to = DeviceClock::NowUnix() + s;
+        if (to < DeviceClock::minUnix || to > DeviceClock::maxUnix)
+            return Fail("clock: the device clock would leave the years 1 to 9999: " + w[1]);
         DeviceClock::Advance(s);
         return true;
     }
@@ -231,10 +246,12 @@ bool Driver::Execute(const std::string& rawLine) {
         if (w[2] == "int") {
             long long v;
             if (w.size() != 4 || !ParseInt(w[3], v)) return Fail("setpref: bad int value");
+            if (v < INT32_MIN || v > INT32_MAX) return Fail("setpref: an int entry holds -2147483648 to 2147483647: " + w[3]);
             PrefStore::SetInt(full, static_cast<int>(v));
         } else if (w[2] == "float") {
             double v;
             if (w.size() != 4 || !ParseDouble(w[3], v)) return Fail("setpref: bad float value");
+            if (!std::isfinite(static_cast<float>(v))) return Fail("setpref: too large for a float entry: " + w[3]);
             PrefStore::SetFloat(full, static_cast<float>(v));
         } else if (w[2] == "string") {
             PrefStore::SetString(full, value);
@@ -300,7 +317,7 @@ bool Driver::Execute(const std::string& rawLine) {
 
 int Driver::Run(std::istream& script) {
     std::string line;
-    while (!quit_ && std::getline(script, line)) {
+    while (!quit_ && !StopRequested() && std::getline(script, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!Execute(line)) return 2;
     }

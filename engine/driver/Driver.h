@@ -23,6 +23,8 @@ struct DriverHooks {
     std::function<bool(const std::string& mode, std::string& why)> ads;
     std::function<void(const std::string& text)> adsReport;
     std::function<bool(const std::string& file, std::string& why)> screenshot;
+    // Polled between commands and frames: true ends the run there (a signal asked to stop).
+    std::function<bool()> stopRequested;
 };
 
 // Runs an automation script: one command a line, '#' starts a comment. Every query prints one
@@ -31,6 +33,10 @@ struct DriverHooks {
 class Driver {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
+    // The longest run one command may ask for: a day of game time. Longer absences are made
+    // with the device clock.
+    static constexpr double kMaxWaitSeconds = 86400.0;
+    static constexpr long long kMaxFrames = 86400LL * 60;
 
     Driver(DriverHooks hooks, std::ostream& out, std::ostream& err);
 
@@ -39,6 +45,7 @@ public:
     // One line; false (with the reason on the error stream) when it cannot be carried out.
     bool Execute(const std::string& line);
     bool QuitRequested() const { return quit_; }
+    bool StopRequested() const { return hooks_.stopRequested && hooks_.stopRequested(); }
 
     // Resolves a PATH from the screen root: "a/b[1]/c", or "//name/..." to find the first
     // segment anywhere below the root (depth first, sibling order).

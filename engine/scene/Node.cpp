@@ -19,7 +19,9 @@ void SplitSegment(const std::string& seg, std::string& name, int& index) {
         size_t open = seg.rfind('[');
         if (open != std::string::npos && open + 1 < seg.size() - 1) {
             const std::string digits = seg.substr(open + 1, seg.size() - open - 2);
-            if (std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            // Ten digits or more is no child index (and would not fit an int).
+            if (digits.size() < 10 &&
+                std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
                 name = seg.substr(0, open);
                 index = std::stoi(digits);
             }
@@ -31,6 +33,11 @@ void SplitSegment(const std::string& seg, std::string& name, int& index) {
 Node::Node(std::string nodeName) : name(std::move(nodeName)) {}
 
 Node::~Node() {
+    // Freed with its parent before the end of the frame: it must not be freed again there.
+    if (destroyed_) {
+        auto& pending = PendingDestroy();
+        pending.erase(std::remove(pending.begin(), pending.end(), this), pending.end());
+    }
     for (auto& hook : DestroyHooks()) hook(this);
     for (auto& c : components_) c->OnDestroy();
     ++ChangeCounter();
