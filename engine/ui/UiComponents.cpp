@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScreenMask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -196,6 +197,23 @@ std::unique_ptr<Component> MakeButton(const json& spec, Node& node) {
     return button;
 }
 
+std::unique_ptr<Component> MakeInputField(const json& spec, Node& node) {
+    Fields f(spec, "InputField", {"label", "placeholder", "limit"});
+    auto field = std::make_unique<InputField>();
+    f.ReadEnabled(*field);
+    field->placeholder = TranslateTemplateText(f.String("placeholder", ""));
+    field->characterLimit = f.Int("limit", 0, 0);
+    InputField* raw = field.get();
+    if (f.Has("label")) {
+        f.Path("label", node, [raw](Node* n) {
+            raw->label = n->GetComponent<Text>();
+            if (raw->label == nullptr) throw TemplateError("InputField: \"label\" names a node without a Text");
+            raw->SetText(raw->text());
+        });
+    }
+    return field;
+}
+
 std::unique_ptr<Component> MakeToggle(const json& spec, Node& node) {
     Fields f(spec, "Toggle", {"graphic", "on", "interactable", "group"});
     auto toggle = std::make_unique<Toggle>();
@@ -346,6 +364,7 @@ void RegisterUiComponents() {
     Templates::RegisterComponent("Text", MakeText);
     Templates::RegisterComponent("Button", MakeButton);
     Templates::RegisterComponent("Toggle", MakeToggle);
+    Templates::RegisterComponent("InputField", MakeInputField);
     Templates::RegisterComponent("ToggleGroup", MakeToggleGroup);
     Templates::RegisterComponent("Slider", MakeSlider);
     Templates::RegisterComponent("ScrollView", MakeScrollView);

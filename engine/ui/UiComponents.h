@@ -31,6 +31,8 @@ namespace engine {
 //                "interactable": bool, "group": true to join the nearest ToggleGroup at or
 //                above the node.
 //   ToggleGroup  "allowSwitchOff": bool.
+//   InputField   "label": path of its Text (default the node's own), "placeholder": text,
+//                "limit": int >= 0 characters kept (0 = no limit).
 //   Slider       "fill": path, "handle": path, "value", "min" (default 0), "max" (default 1),
 //                "interactable": bool (default false).
 //   ScrollView   "content", "viewport": paths (viewport defaults to the node itself),
