@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/LocalData.h"
-#include "progression/SavedValues.h"
+#include "core/SavedValues.h"
 
 Achievements::Achievements(const std::map<int, Achievement>& table, const std::vector<int>& companies, int factor,
                            Reward onReward)
@@ -37,7 +37,7 @@ int Achievements::Goal(const Achievement& a) {
 
 Big Achievements::GoldGoal(const Achievement& a) {
     const Big goal{static_cast<float>(a.condition), static_cast<float>(a.parm)};
-    return SavedValues::Sane(goal) ? BigNum::Sort(goal) : Big{1, 0};
+    return SavedValues::IsSoundBig(goal, false) ? BigNum::Sort(goal) : Big{1, 0};
 }
 
 const Achievement* Achievements::Find(int id) const {
@@ -97,7 +97,7 @@ std::vector<int> Achievements::Count(Kind kind, int arg) {
 
 std::vector<int> Achievements::Gold(const Big& gold) {
     std::vector<int> completed;
-    if (!SavedValues::Sane(gold)) return completed;
+    if (!SavedValues::IsSoundBig(gold, false)) return completed;
     for (const Achievement* a : entries)
         if (a->type == GetGold && !Done(a->id) && BigNum::CompareTo(gold, GoldGoal(*a)) >= 0) Complete(*a, completed);
     return completed;

@@ -4,7 +4,7 @@
 
 #include "core/LocalData.h"
 #include "engine/time/Random.h"
-#include "progression/SavedValues.h"
+#include "core/SavedValues.h"
 
 namespace {
 constexpr const char* kAwardKey = "rankAward";
@@ -19,7 +19,7 @@ RichList::RichList(const std::map<int, Billboard>& table) : rivals(&table) {
     for (const auto& [id, rival] : table) {
         Row row;
         row.id = id;
-        row.worth = SavedValues::ReadBig(WorthKey(id), SavedValues::Sane(rival.assets) ? rival.assets : Big{0, 0});
+        row.worth = SavedValues::ReadSavedBig(WorthKey(id), SavedValues::IsSoundBig(rival.assets, false) ? rival.assets : Big{0, 0});
         rows.push_back(row);
     }
     rows.push_back(Row{playerId, Big{0, 0}});
@@ -32,12 +32,12 @@ const Billboard* RichList::Rival(int rivalId) const {
 
 int RichList::StoredPlace() const {
     const int last = static_cast<int>(rows.size());
-    return SavedValues::ReadInt("playerRank", 1, last, last);
+    return SavedValues::ReadSavedInt("playerRank", last, 1, last);
 }
 
 int RichList::StoredBestPlace() const {
     const int last = static_cast<int>(rows.size());
-    return std::min(SavedValues::ReadInt("playerBestRank", 1, last, last), last);
+    return SavedValues::ReadSavedInt("playerBestRank", last, 1, last);
 }
 
 int RichList::PlayerPlace() const {
@@ -54,7 +54,7 @@ int RichList::PlaceOf(int rivalId) const {
 
 RichList::Refreshed RichList::Refresh(const Big& playerWorth, float shrinkLow, float shrinkHigh) {
     for (Row& row : rows)
-        if (row.id == playerId) row.worth = SavedValues::Sane(playerWorth) ? BigNum::Sort(playerWorth) : Big{0, 0};
+        if (row.id == playerId) row.worth = SavedValues::IsSoundBig(playerWorth, false) ? BigNum::Sort(playerWorth) : Big{0, 0};
     std::stable_sort(rows.begin(), rows.end(),
                      [](const Row& a, const Row& b) { return BigNum::CompareTo(a.worth, b.worth) > 0; });
 
@@ -99,7 +99,7 @@ bool RichList::Purchasable(int rivalId, const Big& gold) const {
     if (rival == nullptr || Bought(rivalId)) return false;
     const int place = PlaceOf(rivalId);
     if (place == 0 || StoredPlace() >= place) return false;
-    return SavedValues::Sane(gold) && BigNum::CompareTo(gold, rival->price) > 0;
+    return SavedValues::IsSoundBig(gold, false) && BigNum::CompareTo(gold, rival->price) > 0;
 }
 
 bool RichList::Buy(int rivalId, const Big& gold) {

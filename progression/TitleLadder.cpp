@@ -4,7 +4,7 @@
 
 #include "core/LocalData.h"
 #include "engine/time/Random.h"
-#include "progression/SavedValues.h"
+#include "core/SavedValues.h"
 
 TitleLadder::TitleLadder(const std::map<int, Title>& table) : titles(&table) {}
 
@@ -18,7 +18,7 @@ const Title* TitleLadder::Find(int level) const {
 }
 
 int TitleLadder::StoredLevel() const {
-    return SavedValues::ReadInt("titleLevel", 0, HighestReachable(), std::min(1, HighestReachable()));
+    return SavedValues::ReadSavedInt("titleLevel", std::min(1, HighestReachable()), 0, HighestReachable());
 }
 
 void TitleLadder::Store(int level) {
@@ -26,11 +26,11 @@ void TitleLadder::Store(int level) {
 }
 
 int TitleLadder::Reached(const Big& total, int current) const {
-    if (!SavedValues::Sane(total)) return current;
+    if (!SavedValues::IsSoundBig(total, false)) return current;
     int reached = current;
     for (int level = current + 1; level <= HighestReachable(); ++level) {
         const Title* title = Find(level);
-        if (title == nullptr || !SavedValues::Sane(title->income)) continue;
+        if (title == nullptr || !SavedValues::IsSoundBig(title->income, false)) continue;
         if (BigNum::CompareTo(total, title->income) > 0) reached = level;
     }
     return reached;
@@ -38,7 +38,7 @@ int TitleLadder::Reached(const Big& total, int current) const {
 
 Big TitleLadder::Bonus(int level, int lowPercent, int highPercent) const {
     const Title* title = Find(level);
-    if (title == nullptr || !SavedValues::Sane(title->income)) return Big{0, 0};
+    if (title == nullptr || !SavedValues::IsSoundBig(title->income, false)) return Big{0, 0};
     const float low = static_cast<float>(std::max(0, lowPercent)) / 100.0f;
     const float high = static_cast<float>(std::max(0, highPercent)) / 100.0f;
     return BigNum::Multiply(title->income, engine::Random::Range(low, high));

@@ -14,7 +14,7 @@
 #include "progression/Achievements.h"
 #include "progression/PlayerName.h"
 #include "progression/RichList.h"
-#include "progression/SavedValues.h"
+#include "core/SavedValues.h"
 #include "progression/TitleLadder.h"
 
 namespace {
@@ -34,7 +34,7 @@ protected:
         engine::PrefStore::DeleteAll();
         Model::SetLanguageOverride("");
     }
-    static Big Worth(int rival) { return SavedValues::ReadBig(RichList::WorthKey(rival), Big{0, 0}); }
+    static Big Worth(int rival) { return SavedValues::ReadSavedBig(RichList::WorthKey(rival), Big{0, 0}); }
 
     std::unique_ptr<engine::Node> root;
     std::unique_ptr<Model> model;
@@ -118,7 +118,7 @@ TEST_F(RenownRules, DamagedSavedWorthsAndPlacesReadInRange) {
     EXPECT_EQ(BigNum::CompareTo(list.Rows()[3].worth, model->billboardDic.at(3).assets), 0);
     EXPECT_EQ(BigNum::CompareTo(list.Rows()[4].worth, model->billboardDic.at(4).assets), 0);
     EXPECT_EQ(list.StoredPlace(), 21);
-    EXPECT_EQ(list.StoredBestPlace(), 1);
+    EXPECT_EQ(list.StoredBestPlace(), 21);  // replaced by the first-run value
     LocalData::SetInt("rankAward", 77);  // no such rival
     EXPECT_EQ(list.PendingAward(), -1);
 }
@@ -279,7 +279,7 @@ TEST_F(RenownRules, TitlesFollowTheTotalStrictlyAndSkipToTheHighestPassed) {
     // Past the last threshold: the highest reachable title, never the last one itself.
     EXPECT_EQ(ladder.Reached(BigNum::Multiply(t.at(last).income, 10.0f), 1), last - 1);
     LocalData::SetInt("titleLevel", 5000);
-    EXPECT_EQ(ladder.StoredLevel(), last - 1);
+    EXPECT_EQ(ladder.StoredLevel(), 1);  // out of range: back to the first-run title
     EXPECT_EQ(ladder.Reached(Big{std::nanf(""), 3}, 4), 4);
 }
 
