@@ -461,10 +461,11 @@ TEST_F(TablesTest, RecordsPointAtThingsThatExist) {
     for (const auto& [id, r] : m.randomRewardDic) {
         EXPECT_TRUE(r.type == 1 || r.type == 2);
         EXPECT_GT(r.parm, 0);
-        // The window shows text 10000 + id as the company; it only appears once companies 0-2 are open.
+        // The window shows text 10000 + id as the company, and draws a level reward only while
+        // its company is open.
         if (r.type == 1) {
             EXPECT_EQ(r.compId, id - 1);
-            EXPECT_LT(r.compId, 3);
+            EXPECT_LT(r.compId, companies);
         }
     }
     for (const auto& [id, g] : m.finalAimDic) {

@@ -300,15 +300,16 @@ def item_rows():
 
 
 # ----------------------------------------------------------------------------------------------
-# Street buildings (level names 15000 + id * 10 + level). Bricks per level grow 3 -> 20; people
-# per level grow with the building's place on the street.
+# Street buildings (level names 15000 + id * 10 + level), named after their pictures
+# (tools/art/street.py). Bricks per level grow 2 -> 12 (33 a building, 396 for the street);
+# people per level grow with the building's place on the street. See data/README.md.
 BUILDINGS = [
-    ("报刊亭", "Newsstand"), ("花店", "Flower Shop"), ("咖啡馆", "Café"), ("面包房", "Bakery"),
-    ("健身房", "Gym"), ("书店", "Bookshop"), ("电玩城", "Arcade"), ("甜品店", "Dessert Bar"),
-    ("音乐厅", "Concert Hall"), ("酒店", "Hotel"), ("购物中心", "Shopping Mall"), ("摩天大楼", "Skyscraper"),
+    ("民宿", "Guesthouse"), ("银行", "Bank"), ("砖厂", "Brickworks"), ("百货店", "Store"),
+    ("公园", "Park"), ("学校", "School"), ("医院", "Hospital"), ("酒店", "Hotel"),
+    ("商场", "Mall"), ("体育馆", "Stadium"), ("写字楼", "Office Tower"), ("地标塔", "Landmark Tower"),
 ]
 LEVEL_WORDS = [("小", "Small "), ("", ""), ("精品", "Fine "), ("豪华", "Grand "), ("旗舰", "Flagship ")]
-BRICK_COST = [3, 6, 10, 15, 20]
+BRICK_COST = [2, 4, 6, 9, 12]
 PEOPLE = [2, 3, 4, 6, 8]
 AWARD = [30, 60, 120, 180, 300]
 
@@ -446,7 +447,11 @@ def name_rows():
 # can appear). Id 0 and the highest id are never drawn.
 def random_reward_rows():
     rows = []
-    specs = [(0, 2, 60)] + [(i, 1, 5) for i in range(3)] + [(0, 2, s) for s in (60, 120, 180, 300, 600, 900)] + [(0, 2, 60)]
+    # Level rewards for every company (record 1 + company index, so text 10000 + id names it):
+    # the window draws only those of companies already open, fewer levels for the big ones.
+    levels = [5, 5, 5, 4, 4, 3, 3, 2, 2, 1]
+    specs = ([(0, 2, 60)] + [(i, 1, levels[i]) for i in range(10)] +
+             [(0, 2, s) for s in (60, 120, 180, 300, 600, 900)] + [(0, 2, 60)])
     for rid, (comp, typ, parm) in enumerate(specs):
         if typ == 1:
             desc = text(21001 + rid, "%s迎来客流高峰！" % COMPANIES[comp][0], "A rush of customers at %s!" % COMPANIES[comp][1])
