@@ -1,5 +1,8 @@
-"""Street buildings: build_{id}_{lv} (320 x 320, level 1 small .. level 5 grand) and build_empty."""
+"""Street buildings: build_{id}_{lv} (320 x 320, level 1 small .. level 5 grand) and build_empty;
+the street map (street_map, 1080 x 4000) with its roads, the cars that drive them (car_up_*,
+car_down_*) and the walkers (walker_*)."""
 
+import math
 import random
 
 from parts import *  # noqa: F401,F403
@@ -465,3 +468,132 @@ def make(w):
     s.circle(230, B - 124, 3, WHITE)
     bush(s, 70, B + 6, 40)
     w.save("SpriteDynamic", "build_empty", s, "empty plot with a blank for-sale sign")
+    street_map(w)
+    vehicles(w)
+
+
+# ------------------------------------------------------------------------------------------- map
+# The map is the street screen's scrolling content: 1080 x 4000, origin at its centre, y up (the
+# coordinates the screen places plots and cars in). The roads are the cars' routes, so the cars
+# drive on them; buildings stand in front of the roads (drawn after them).
+MAP_W, MAP_H = 1080, 4000
+PLOTS = [(-310, 1368), (304, 1033), (-300, 750), (368, 356), (-336, 206), (-103, 86), (310, -230), (20, -390),
+         (-260, -820), (251, -1127), (-251, -1376), (0, -1500)]
+ROUTES = [
+    [(626, 787), (-592, 1395)],
+    [(622, -1406), (-245, -970), (348, -657), (-458, -239), (448, 228), (-592, 755)],
+    [(-610, 1336), (246, 925), (-355, 597), (350, 234), (-587, -242), (242, -652), (-349, -970), (609, -1457)],
+    [(614, 1714), (-610, 1097)],
+]
+ROAD = "#8E96A0"
+KERB = "#E9DCC0"
+
+
+def mp(x, y):
+    """Map coordinates (centre origin, y up) to SVG pixels."""
+    return x + MAP_W / 2, MAP_H / 2 - y
+
+
+def road_path(pts):
+    d = "M%s %s" % tuple(num(v) for v in mp(*pts[0]))
+    for x, y in pts[1:]:
+        d += "L%s %s" % tuple(num(v) for v in mp(x, y))
+    return d
+
+
+def dashes(s, pts):
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        a, b = mp(x0, y0), mp(x1, y1)
+        length = math.hypot(b[0] - a[0], b[1] - a[1])
+        ux, uy = (b[0] - a[0]) / length, (b[1] - a[1]) / length
+        t = 50.0
+        while t + 40 < length - 50:
+            s.line(a[0] + ux * t, a[1] + uy * t, a[0] + ux * (t + 40), a[1] + uy * (t + 40), WHITE, width=8,
+                   opacity=0.85)
+            t += 100
+
+
+def street_map(w):
+    s = Svg(MAP_W, MAP_H)
+    # sky and skyline above the first plot, then grass all the way down
+    s.rect(0, 0, MAP_W, 420, s.lin([(0, "#8FD3F4"), (1, "#D6F1FF")]))
+    for x, y, wd in ((200, 90, 220), (820, 150, 180), (560, 50, 130)):
+        cloud(s, x, y, wd, WHITE, 0.85)
+    rnd = random.Random(12)
+    x = -20
+    while x < MAP_W + 20:
+        bw, bh = rnd.randint(90, 150), rnd.randint(120, 260)
+        col = rnd.choice(["#CBE2F0", "#BFD9EA", "#D6E8F2"])
+        s.rect(x, 420 - bh, bw, bh, col)
+        for r in range(int((bh - 30) / 36)):
+            for c in range(int((bw - 20) / 30)):
+                s.rect(x + 14 + c * 30, 420 - bh + 20 + r * 36, 16, 20, "#EAF6FF")
+        x += bw + rnd.randint(-10, 12)
+    s.rect(0, 400, MAP_W, MAP_H - 400, "#A8D98A")
+    s.rect(0, 400, MAP_W, 24, "#8BC46E")
+    for _ in range(150):
+        gx, gy = rnd.uniform(0, MAP_W), rnd.uniform(440, MAP_H - 10)
+        s.ellipse(gx, gy, rnd.uniform(10, 24), rnd.uniform(4, 8), "#96CC78", opacity=0.8)
+    # a pond and flower beds in the open grass
+    s.ellipse(*mp(-380, -1650), 150, 56, "#7FC3E8")
+    s.ellipse(*mp(-380, -1645), 120, 40, SKY_L, opacity=0.6)
+    for fx, fy in ((420, -1700), (-430, 480), (450, 620), (-20, 1560), (120, -900)):
+        cx, cy = mp(fx, fy)
+        s.ellipse(cx, cy, 70, 24, "#7FB867")
+        for k in range(7):
+            s.circle(cx - 54 + k * 18, cy - 4 + (k % 2) * 8, 7, (RED, GOLD, PINK, WHITE, PURPLE, ORANGE, RED)[k])
+    # roads: kerb, asphalt, then the centre line
+    for pts in ROUTES:
+        s.stroke_path(road_path(pts), KERB, width=116)
+    for pts in ROUTES:
+        s.stroke_path(road_path(pts), ROAD, width=92)
+    for pts in ROUTES:
+        dashes(s, pts)
+    # trees and lamps along the open edges, clear of the plots
+    for tx, ty in ((-500, 1560), (500, 1280), (-500, 980), (500, 560), (-500, -40), (500, -420), (-500, -560),
+                   (500, -880), (-480, -1120), (470, -1700), (-120, -1760), (160, 1500), (60, 560), (-90, -1080)):
+        cx, cy = mp(tx, ty)
+        tree(s, cx, cy, 120)
+    for lx, ly in ((-60, 1210), (430, 860), (-470, 650), (120, 120), (-200, -420), (380, -1000), (-520, -1300)):
+        cx, cy = mp(lx, ly)
+        lamp_post(s, cx, cy, 90)
+    w.save("Sprite", "street_map", s, "street map 1080x4000: sky and skyline, grass, four roads past twelve plots")
+
+
+CAR_UP = [RED, BLUE, GREEN, ORANGE]
+CAR_DOWN = [GOLD, PURPLE, TEAL, WHITE, PINK, NAVY_L]
+
+
+def van(s, x, base, wd, col):
+    h = wd * 0.5
+    s.ellipse(x + wd / 2, base, wd * 0.55, h * 0.1, BLACK, opacity=0.15)
+    s.rect(x, base - h, wd * 0.72, h * 0.85, col, rx=8)
+    s.path("M%s %sL%s %sQ%s %s %s %sL%s %sZ" % tuple(num(v) for v in (
+        x + wd * 0.7, base - h * 0.7, x + wd * 0.86, base - h * 0.7, x + wd, base - h * 0.55, x + wd, base - h * 0.35,
+        x + wd * 0.7, base - h * 0.15)), col)
+    s.rect(x + wd * 0.74, base - h * 0.64, wd * 0.14, h * 0.24, "#BFE6FF", rx=3)
+    s.rect(x + wd * 0.08, base - h * 0.8, wd * 0.54, h * 0.3, WHITE, opacity=0.35, rx=4)
+    s.rect(x, base - h * 0.28, wd, h * 0.12, dark(col, 0.25), rx=3)
+    for wx in (x + wd * 0.2, x + wd * 0.8):
+        s.circle(wx, base - h * 0.14, h * 0.17, NAVY)
+        s.circle(wx, base - h * 0.14, h * 0.08, STONE)
+
+
+def vehicles(w):
+    for k, col in enumerate(CAR_UP):
+        s = Svg(128, 72)
+        car(s, 6, 66, 116, col)
+        w.save("Sprite", "car_up_%d" % k, s, "car driving on the street (%s), faces right" % col)
+    for k, col in enumerate(CAR_DOWN):
+        s = Svg(128, 72)
+        if k % 2:
+            van(s, 6, 66, 116, col)
+        else:
+            car(s, 6, 66, 116, col)
+        w.save("Sprite", "car_down_%d" % k, s, "%s on the street (%s), faces right" % ("van" if k % 2 else "car", col))
+    looks = [(BLUE, NAVY, False), (RED, NAVY_L, True), (GREEN, BROWN, False), (PINK, NAVY, True), (ORANGE, NAVY_L, False),
+             (PURPLE, BROWN_S, True)]
+    for k, (shirt, pants, fem) in enumerate(looks):
+        s = Svg(48, 96)
+        person(s, 24, 92, 90, shirt=shirt, pants=pants, female=fem, hair=("#4A2E1E", "#2A1A10", "#8A5A2E")[k % 3])
+        w.save("Sprite", "walker_%d" % k, s, "passer-by on the street, faces right")
