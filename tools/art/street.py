@@ -470,6 +470,7 @@ def make(w):
     w.save("SpriteDynamic", "build_empty", s, "empty plot with a blank for-sale sign")
     street_map(w)
     vehicles(w)
+    ui_bits(w)
 
 
 # ------------------------------------------------------------------------------------------- map
@@ -591,9 +592,77 @@ def vehicles(w):
         else:
             car(s, 6, 66, 116, col)
         w.save("Sprite", "car_down_%d" % k, s, "%s on the street (%s), faces right" % ("van" if k % 2 else "car", col))
-    looks = [(BLUE, NAVY, False), (RED, NAVY_L, True), (GREEN, BROWN, False), (PINK, NAVY, True), (ORANGE, NAVY_L, False),
-             (PURPLE, BROWN_S, True)]
+    looks = [(BLUE, NAVY, False), (RED, NAVY_L, False), (GREEN, BROWN, False), (PINK, NAVY, False),
+             (ORANGE, NAVY_L, False), (PURPLE, BROWN_S, False)]
     for k, (shirt, pants, fem) in enumerate(looks):
         s = Svg(48, 96)
         person(s, 24, 92, 90, shirt=shirt, pants=pants, female=fem, hair=("#4A2E1E", "#2A1A10", "#8A5A2E")[k % 3])
         w.save("Sprite", "walker_%d" % k, s, "passer-by on the street, faces right")
+
+
+# ------------------------------------------------------------------------------ street screen bits
+
+def padlock(s, col=GOLD, dk=GOLD_S):
+    s.shadow(64, 118, 38, 6)
+    s.path("M38 58V42Q38 14 64 14Q90 14 90 42V58H78V42Q78 26 64 26Q50 26 50 42V58Z", STONE_S)
+    s.rect(26, 56, 76, 60, dk, rx=12)
+    s.rect(26, 54, 76, 56, col, rx=12)
+    s.circle(64, 78, 9, NAVY)
+    s.rect(60, 80, 8, 18, NAVY, rx=3)
+    s.rect(34, 60, 10, 40, WHITE, opacity=0.3, rx=5)
+
+
+def hammer_pic(s):
+    s.begin("rotate(-35 64 64)")
+    s.rect(58, 40, 12, 84, BROWN, rx=5)
+    s.rect(64, 40, 6, 84, BROWN_S, rx=3)
+    s.rect(30, 14, 68, 32, NAVY_L, rx=6)
+    s.rect(30, 14, 68, 12, light(NAVY_L, 0.3), rx=6)
+    s.rect(88, 14, 10, 32, NAVY, rx=4)
+    s.end()
+
+
+def people_pic(s):
+    s.circle(44, 44, 20, SKIN)
+    s.path("M14 112Q14 72 44 72Q74 72 74 112Z", BLUE)
+    s.circle(86, 40, 22, SKIN_S)
+    s.circle(86, 38, 22, SKIN)
+    s.path("M52 116Q52 72 86 72Q120 72 120 116Z", RED)
+    s.path("M64 36A22 22 0 0 1 108 36Q86 26 64 36Z", "#4A2E1E")
+    s.path("M24 42A20 20 0 0 1 64 42Q44 30 24 42Z", "#2A1A10")
+
+
+def level_star(s):
+    s.poly(star_pts(64, 68, 58, 26), GOLD_S)
+    s.poly(star_pts(64, 62, 58, 26), GOLD)
+    s.poly(star_pts(64, 62, 34, 15), GOLD_L, opacity=0.7)
+
+
+def envelope_open(s):
+    s.shadow(64, 122, 44, 6)
+    s.rect(18, 30, 92, 88, RED_S, rx=10)
+    # the flap thrown open above, coins spilling out
+    s.path("M18 40Q64 -6 110 40Z", RED_S)
+    for cx, cy, r in ((44, 34, 16), (80, 28, 18), (62, 16, 14)):
+        coin(s, cx, cy, r)
+    s.rect(18, 44, 92, 74, RED, rx=10)
+    s.path("M18 50Q64 86 110 50V44H18Z", RED_S, opacity=0.6)
+    s.rect(26, 66, 8, 42, WHITE, opacity=0.2, rx=4)
+
+
+def speech_bubble(s):
+    s.rect(4, 4, 120, 96, WHITE, rx=24)
+    s.poly([(24, 96), (20, 124), (52, 96)], WHITE)
+
+
+def ui_bits(w):
+    def icon(name, size, fn, purpose):
+        s = Svg(size, size)
+        put(s, 0, 0, size, fn)
+        w.save("Sprite", name, s, purpose)
+    icon("lock", 128, padlock, "padlock over an entry that is still locked")
+    icon("hammer", 96, hammer_pic, "hammer rocking over a building under construction")
+    icon("people", 96, people_pic, "two people: the street's visitors")
+    icon("level_star", 128, level_star, "gold star holding the street level")
+    icon("envelope_open", 160, envelope_open, "red envelope torn open, coins spilling out")
+    icon("speech_bubble", 128, speech_bubble, "white speech bubble (sliced), tail at the bottom left")
