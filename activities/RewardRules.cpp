@@ -63,4 +63,10 @@ std::optional<Big> RedEnvelopes::OpenVideo() {
     return BigNum::Multiply(gift_, videoFactor);
 }
 
+void RedEnvelopes::Discard() {
+    free_ = false;
+    video_ = false;
+    ++serial_;
+}
+
 }  // namespace rewards

@@ -73,6 +73,8 @@ public:
     void Prepare(const Big& gift);
     std::optional<Big> OpenFree();
     std::optional<Big> OpenVideo();
+    // The window closed: whatever is still shut is lost, and a video still playing pays nothing.
+    void Discard();
     bool canReceive_1() const { return free_; }
     bool canReceive_10() const { return video_; }
     bool BothOpen() const { return !free_ && !video_; }

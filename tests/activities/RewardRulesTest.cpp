@@ -94,6 +94,14 @@ TEST(RedEnvelopes, EachOpensOnceAndTheVideoOneHoldsTenTimes) {
     EXPECT_FLOAT_EQ((*gift)[0], 25.0f);
     EXPECT_TRUE(e.BothOpen());
     EXPECT_FALSE(e.OpenFree().has_value());
+
+    // Closed with both shut: both are lost, and the video started before pays nothing.
+    e.Prepare(Big{1, 1});
+    const int serial = e.Serial();
+    e.Discard();
+    EXPECT_NE(e.Serial(), serial);
+    EXPECT_FALSE(e.OpenVideo().has_value());
+    EXPECT_FALSE(e.OpenFree().has_value());
 }
 
 }  // namespace
