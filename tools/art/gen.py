@@ -13,6 +13,7 @@ from svg import Writer  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 GROUPS = ["ui", "heads", "scenes", "loading", "street", "icons", "rivals", "daily", "tradewar", "renown"]
+GROUPS.append("growth")
 
 
 def main():
