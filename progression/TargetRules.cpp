@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "core/Tr.h"
+
 std::vector<std::vector<TargetDef>> TargetRules::Ladders(const std::map<int, std::vector<std::vector<int>>>& table,
                                                          int companyCount, std::vector<std::string>* dropped) {
     std::vector<std::vector<TargetDef>> ladders(allLadder + 1);
@@ -85,4 +87,12 @@ bool TargetRules::RowCompleted(int ladderId, const TargetDef& target, const std:
     }
     if (ladderId < 0 || ladderId >= static_cast<int>(levels.size())) return false;
     return levels[ladderId] >= target.level;
+}
+
+std::string TargetRules::Line(const std::string& companyName, const TargetDef& target) {
+    return fmt::format(fmt::runtime(Tr(target.Income() ? "{0}收益x{1}" : "{0}速度x{1}")), companyName, target.factor);
+}
+
+std::string TargetRules::Notice(const std::string& companyName, const TargetDef& target) {
+    return Tr("给自己定个小目标") + "\n" + Line(companyName, target);
 }

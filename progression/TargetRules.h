@@ -58,4 +58,8 @@ public:
     // A row's completed mark, from current levels: the ladder's company's level reaches the target; on the
     // all-companies ladder every company's does (true for no companies).
     static bool RowCompleted(int ladderId, const TargetDef& target, const std::vector<int>& levels);
+
+    // "面馆收益x2", "全体公司速度x2": the row's line; the notice is "给自己定个小目标\n" + the line.
+    static std::string Line(const std::string& companyName, const TargetDef& target);
+    static std::string Notice(const std::string& companyName, const TargetDef& target);
 };

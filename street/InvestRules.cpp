@@ -65,12 +65,13 @@ Big InvestRules::GiveBack(const Big& levelCost, float rate, const Big& discountT
 }
 
 std::string InvestRules::Line(const Invest& invest, const std::string& companyName) {
+    // Whole formats per kind, so each language can order its words.
     switch (invest.type) {
         case 1:
-            return fmt::format("{}{}x{}", companyName, Tr("收益"), invest.parm);
+            return fmt::format(fmt::runtime(Tr("{0}收益x{1}")), companyName, invest.parm);
         case 2:
-            return fmt::format("{}{}{}%", companyName, Tr("升级费用减少"), std::round(invest.parm * 100.0f));
+            return fmt::format(fmt::runtime(Tr("{0}升级费用减少{1}%")), companyName, std::round(invest.parm * 100.0f));
         default:
-            return fmt::format("{}{}%", Tr("知名度增加"), std::round(invest.parm * 100.0f));
+            return fmt::format(fmt::runtime(Tr("知名度增加{0}%")), std::round(invest.parm * 100.0f));
     }
 }

@@ -91,6 +91,12 @@ TEST(TargetRulesTest, RowsAreMarkedFromCurrentLevels) {
     EXPECT_TRUE(TargetRules::RowCompleted(10, {25, 0, 1, 2}, {}));
 }
 
+TEST(TargetRulesTest, LinesAndNotice) {
+    EXPECT_EQ(TargetRules::Line("面馆", {25, 0, 1, 2}), "面馆收益x2");
+    EXPECT_EQ(TargetRules::Line("全体公司", {25, 0, 2, 3}), "全体公司速度x3");
+    EXPECT_EQ(TargetRules::Notice("面馆", {25, 0, 1, 2}), "给自己定个小目标\n面馆收益x2");
+}
+
 TEST(TargetRulesTest, DamagedTableRowsAreLeftOut) {
     const std::map<int, std::vector<std::vector<int>>> table{
         {0, {{10, 0, 1, 2}, {0, 0, 1, 2}, {20, 0, 1, 0}, {30, 12, 1, 2}, {40, 0, 1}}},
