@@ -36,7 +36,10 @@ int ToInt(const json& v, const char* field) {
 
 float ToFloat(const json& v, const char* field) {
     if (!v.is_number()) Fail(field, "expected a number, got " + v.dump());
-    return v.get<float>();
+    // 1e39 would turn into an infinity and every sum with it into "inf".
+    const float f = v.get<float>();
+    if (!std::isfinite(f)) Fail(field, "too large for a float: " + v.dump());
+    return f;
 }
 
 int Int(const json& j, const char* field) {

@@ -9,6 +9,7 @@
 #include "core/DataTable.h"
 #include "core/DateText.h"
 #include "core/LocalData.h"
+#include "core/TableCheck.h"
 #include "core/Tr.h"
 #include "engine/assets/Resources.h"
 #include "engine/prefs/PrefStore.h"
@@ -45,6 +46,8 @@ Model::Model(engine::Node* root) {
     LocalData::InitProjectCode(ProjectCode::Project_x);
     BigNum::LoadData();
     LoadData();
+    // Every start: a broken table or template is refused here, before the first frame.
+    TableCheck::Run(*this);
     InitData();
 }
 

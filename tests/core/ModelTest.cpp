@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <unistd.h>
 
 #include <cmath>
@@ -13,6 +15,7 @@
 #include "core/Model.h"
 #include "core/Tr.h"
 #include "engine/assets/Resources.h"
+#include "engine/scene/Template.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/time/DeviceClock.h"
 
@@ -21,7 +24,8 @@ using engine::PrefStore;
 
 namespace {
 
-// A game folder in /tmp holding a copy of the shipped tables, so a test can break one of them.
+// A game folder in /tmp holding a copy of the shipped tables and templates, so a test can break
+// one of them.
 class ModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -30,6 +34,8 @@ protected:
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "assets" / "Sprite");
         fs::copy(fs::path(source_) / "data", dir_ / "data");
+        // Every start checks the templates the game builds, so they come along.
+        fs::copy(fs::path(source_) / "assets" / "Prefabs", dir_ / "assets" / "Prefabs", fs::copy_options::recursive);
         std::ofstream(dir_ / "assets" / "Sprite" / "head_0.svg") << "<svg/>";
         engine::Resources::SetRoot(dir_.string());
         PrefStore::Close();
@@ -157,6 +163,76 @@ TEST_F(ModelTest, BrokenTableStopsLoadingNamingTableAndLine) {
     }
     fs::remove(dir_ / "data" / "shop.txt");
     EXPECT_NE(LoadError().find("Data/shop"), std::string::npos);
+}
+
+// What used to pass the start and fail mid-game (or only on a first run) is refused at every
+// start, naming the file, the line and the field.
+TEST_F(ModelTest, EveryStartChecksTheParametersTablesAndTemplatesTheGameNeeds) {
+    const auto lineOf = [this](const std::string& table, const std::string& needle) {
+        const std::string text = Read(table);
+        const size_t at = text.find(needle);
+        return static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n')) + 1;
+    };
+    const auto startError = [] {
+        try {
+            Model model(nullptr);
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    struct Case {
+        const char* table;  // a data table, or a template under assets/ ending in ".json"
+        const char* needle;  // the line to change, found by its text; "" for the whole file
+        const char* text;    // its new text; nullptr removes the file
+        std::vector<std::string> says;
+    } cases[] = {
+        {"global", "\"guideMaxStep\"", "{\"key\":\"guideMax\",\"param1\":\"25\"}",
+         {"no line with key \"guideMaxStep\"", "data/global.txt"}},
+        {"global", "\"offlineIncomeMax\"", "{\"key\":\"offlineIncomeMax\",\"param1\":\"lots\"},",
+         {"field \"param1 of \"offlineIncomeMax\"\"", "\"lots\" is not a number", "line "}},
+        {"global", "\"offlineIncomeMax\"", "{\"key\":\"offlineIncomeMax\",\"param1\":\"-60\"},",
+         {"-60 is outside 1 to"}},
+        {"global", "\"cashForParty1\"", "{\"key\":\"cashForParty1\",\"param1\":\"200\"},",
+         {"param1 of \"cashForParty1\"", "expected 2 values"}},
+        {"global", "\"upgradeType\"", "{\"key\":\"upgradeType\",\"param1\":\"2.5\"}",
+         {"\"2.5\" is not a whole number"}},
+        {"upgrade", "", "[\n]\n", {"Data/upgrade", "has no rows"}},
+        {"upgrade", "\"id\":0,", "{\"id\":0,\"name\":10001,\"head\":\"head_0\",\"backdrop\":\"profitBg_0\","
+         "\"unlock\":[1e39,0],\"levelUp\":1.07,\"outputUp\":[1,0],\"initialSpeed\":1},",
+         {"Data/upgrade line 2", "unlock", "too large for a float"}},
+        {"upgrade", "\"id\":0,", "{\"id\":0,\"name\":10001,\"head\":\"head_0\",\"backdrop\":\"nowhere\","
+         "\"unlock\":[10,0],\"levelUp\":1.07,\"outputUp\":[1,0],\"initialSpeed\":1},",
+         {"field \"backdrop\" of id 0", "no template Prefabs/ProfitBg/nowhere"}},
+        {"assets/Prefabs/offlinePanel.json", "", nullptr, {"template Prefabs/offlinePanel not found"}},
+        {"assets/Prefabs/NX/accelPanel.json", "", "{\"name\": \"accelPanel\",\n  \"children\": [,]}",
+         {"accelPanel.json:2: syntax error"}},
+    };
+    for (const bool returning : {false, true}) {
+        for (const Case& c : cases) {
+            const std::string table = c.table;
+            const bool isTemplate = table.size() > 5 && table.substr(table.size() - 5) == ".json";
+            const fs::path file = isTemplate ? dir_ / table : dir_ / "data" / (table + ".txt");
+            SCOPED_TRACE(table + " " + c.needle + (returning ? " (returning player)" : " (first run)"));
+            std::ifstream in(file, std::ios::binary);
+            const std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (c.text == nullptr) {
+                fs::remove(file);
+            } else if (*c.needle == 0) {
+                std::ofstream(file, std::ios::binary) << c.text;
+            } else {
+                ReplaceLine(table, lineOf(table, c.needle), c.text);
+            }
+            PrefStore::Close();
+            if (returning) PrefStore::SetInt("firstGame", 1);
+            const std::string error = startError();
+            for (const std::string& part : c.says) EXPECT_NE(error.find(part), std::string::npos) << error;
+            engine::Templates::ClearCache();
+            std::ofstream(file, std::ios::binary) << original;
+        }
+    }
+    PrefStore::Close();
+    EXPECT_EQ(startError(), "") << "the shipped tables and templates pass";
 }
 
 // The first-run state, key by key, as the save catalogue gives it.
