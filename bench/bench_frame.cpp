@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/BigNum.h"
-#include "core/Controller.h"
+#include "app/Controller.h"
 #include "core/EventCenter.h"
 #include "core/LocalData.h"
 #include "core/Tr.h"

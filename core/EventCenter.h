@@ -169,6 +169,25 @@ public:
         OnListenerRemoved(eventType);
     }
 
+    // Removes the listener when it is there; silent when the chain is gone (EventCenter::Clear
+    // ran first) or never held it. Used by Subscriptions, whose owners may outlive a Clear.
+    template <typename... Args>
+    static void RemoveListenerIfPresent(EventType eventType, const CallBack<Args...>& callBack) {
+        auto it = m_EventTable.find(eventType);
+        if (it == m_EventTable.end()) return;
+        auto* chain = dynamic_cast<Chain<Args...>*>(it->second.get());
+        if (chain == nullptr) return;
+        const std::vector<CallBack<Args...>>& listeners = *chain->listeners;
+        for (size_t i = listeners.size(); i-- > 0;) {
+            if (listeners[i] == callBack) {
+                std::vector<CallBack<Args...>>& writable = chain->Writable();
+                writable.erase(writable.begin() + static_cast<std::ptrdiff_t>(i));
+                OnListenerRemoved(eventType);
+                return;
+            }
+        }
+    }
+
     // The argument types pick the chain: Broadcast(EventType::UpLv, id, lv) reaches
     // CallBack<int, int> listeners; a string literal reaches CallBack<std::string>.
     template <typename... A>

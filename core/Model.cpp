@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/BigNum.h"
+#include "core/CoreKeys.h"
 #include "core/DataTable.h"
 #include "core/DateText.h"
 #include "core/LocalData.h"
@@ -40,7 +41,7 @@ void LoadById(const std::string& table, std::map<int, Record>& dic) {
 
 }  // namespace
 
-Model::Model(engine::Node* root) {
+Model::Model(engine::Node* root, NewSaveWriter writeNewSave) : writeNewSave_(writeNewSave) {
     (void)root;  // the holder reads nothing from the scene; the root only marks who owns it
     instance = this;
     LocalData::InitProjectCode(ProjectCode::Project_x);
@@ -134,140 +135,13 @@ void Model::LoadData() {
 
 void Model::InitData() {
     // A returning player: everything is read from the save.
-    if (engine::PrefStore::HasKey("firstGame")) return;
-    engine::PrefStore::SetInt("firstGame", 1);
-    InitDataWrite();
-}
-
-void Model::InitDataWrite() {
-    const engine::DateTime now = engine::DeviceClock::NowLocal();
-    const std::string nowMoment = DateText::FormatMoment(now);
-    const std::string neverMoment = DateText::neverMoment;
-    const std::string neverDay = DateText::neverDay;
-
-    // Core and shell.
-    LocalData::SetBool("UserAgreeProtocol", true);
-    LocalData::SetString("offlineTime", nowMoment);
-    LocalData::SetInt("nowDay", now.day);
-    LocalData::SetInt("cutscenesIndex", 0);
-    LocalData::SetInt("guide", 1);
-    LocalData::SetBool("NewBieReward", false);
-    LocalData::SetBool("bgm", true);
-    LocalData::SetBool("sound", true);
-    LocalData::SetBool("vibrate", true);
-
-    // Company economy.
-    LocalData::SetFloatArray("gold", Big{100, 0});
-    LocalData::SetFloatArray("totalGold", Big{100, 0});
-    LocalData::SetInt("money", 0);
-    LocalData::SetString("dailyMoney", neverDay);
-    for (int i = 0; i < static_cast<int>(itemLvDic.size()); ++i) {
-        const std::string id = std::to_string(i);
-        LocalData::SetInt("profitItemLv_" + id, 0);
-        LocalData::SetFloat("profitItemExtraProductAccel_" + id, 1);
-        LocalData::SetFloatArray("profitItemExtraProduct_" + id, Big{1, 0});
-        LocalData::SetFloatArray("profitItemUpLvCost_" + id, Big{0, 0});
-        LocalData::SetFloatArray("investProduct_" + id, Big{1, 0});
-        LocalData::SetFloatArray("investDiscount_" + id, Big{0, 0});
+    if (engine::PrefStore::HasKey(CoreKeys::firstGame)) return;
+    engine::PrefStore::SetInt(CoreKeys::firstGame, 1);
+    if (writeNewSave_) {
+        writeNewSave_(*this);
+    } else {
+        WriteCoreFirstRun(*this);
     }
-    LocalData::SetFloat("doubleIncomeTime", 0);
-    LocalData::SetFloat("hourIncomeCoolingTime", 0);
-    LocalData::SetBool("AdFlyBox", false);
-    LocalData::SetInt("flyBoxTime", 120);
-    LocalData::SetInt("AdFlyBoxCount", 3);
-    LocalData::SetInt("FlyBoxCount", 2);
-    LocalData::SetInt("FinalAimIndex", 0);
-
-    // Street and investment.
-    LocalData::SetInt("brick", 0);
-    LocalData::SetInt("streetLv", 1);
-    LocalData::SetInt("streetPeople", 0);
-    LocalData::SetInt("selectedBuildID", 0);
-    for (int k = 0; k < static_cast<int>(streetDic.size()); ++k) {
-        const std::string id = std::to_string(streetDic.at(k).id);
-        LocalData::SetInt("build_" + id + "_lv", -1);
-        LocalData::SetInt("build_" + id + "_cost", 0);
-        LocalData::SetString("build_" + id + "_time", neverMoment);
-    }
-    LocalData::SetInt("getMoney_build", 1);
-    LocalData::SetInt("getBrick_build", 2);
-    LocalData::SetString("nextMoneyShow", neverMoment);
-    LocalData::SetString("nextBrickShow", neverMoment);
-    for (const Invest& invest : investArr) LocalData::SetBool("invest_" + std::to_string(invest.id), false);
-
-    // Progression and profile.
-    for (const auto& [k, targets] : targetDic)
-        for (size_t j = 0; j < targets.size(); ++j)
-            LocalData::SetBool("target_" + std::to_string(k) + "_" + std::to_string(j), false);
-    LocalData::SetInt("finishTargets", 0);
-    LocalData::SetInt("titleLevel", 1);
-    for (const auto& [id, rival] : billboardDic) {
-        LocalData::SetFloatArray("rank_" + std::to_string(id), rival.assets);
-        LocalData::SetInt("buyCompany_" + std::to_string(id), 0);
-    }
-    const int playerRank = static_cast<int>(billboardDic.size()) + 1;
-    LocalData::SetInt("playerRank", playerRank);
-    LocalData::SetInt("playerBestRank", playerRank);
-    LocalData::SetString("playerName", "");
-    LocalData::SetString("playerHead", "avatar_man");
-    LocalData::SetInt("gender", 1);
-    LocalData::SetInt("ads", 0);
-    for (int i = 0; i < 12; ++i) {
-        const std::string slot = std::to_string(i);
-        LocalData::SetInt("dailyTaskId_" + slot, 0);
-        LocalData::SetInt("dailyTaskMolecule_" + slot, 0);
-        LocalData::SetInt("dailyTaskDenominator_" + slot, 1);
-        LocalData::SetBool("dailyTaskComplete_" + slot, false);
-    }
-    LocalData::SetBool("isInitDailyTask", false);
-    LocalData::SetBool("noonSignIn", false);
-    LocalData::SetBool("nightSignIn", false);
-
-    // Activities.
-    LocalData::SetFloatArray("honor", Big{0, 0});
-    LocalData::SetInt("partyCount", 0);
-    LocalData::SetString("partyTime", nowMoment);
-    LocalData::SetString("partyAdAccelTime", neverDay);
-    const std::vector<float> partyGold = GetGlobal("cashForParty1").AsFloatList();
-    if (partyGold.size() != 2) throw DataTableError("global cashForParty1: expected mantissa#exponent");
-    LocalData::SetFloatArray("partyGold", Big{partyGold[0], partyGold[1]});
-    LocalData::SetFloatArray("partyTotalRate", Big{1, 0});
-    LocalData::SetFloatArray("investmentGold", Big{0, 0});
-    LocalData::SetBool("isFirstTradeWar", true);
-    LocalData::SetInt("tradeWarHeart", GetGlobal("battleLifeMax").AsInt());
-    LocalData::SetBool("tradeWarInit", false);
-    LocalData::SetIntArray("tradeWarShowEnemyId", {0});
-    LocalData::SetIntArray("tradeWarShowProjectId", {0});
-    LocalData::SetInt("tradeWarAdCount", 0);
-    LocalData::SetInt("tradeWarChooseEnemyId", 0);
-    LocalData::SetInt("tradeWarChooseProjectId", 0);
-    LocalData::SetInt("tradeWarChooseIndex", 0);
-    LocalData::SetInt("tradeWarChooseProjectBranch", 0);
-    LocalData::SetInt("tradeWarRestoreTime", 1200);
-    LocalData::SetBool("tradeWarPKBegin", false);
-    LocalData::SetInt("tradeWarPKRemainingTime", 179);
-    LocalData::SetBool("tradeWarPKOver", false);
-    LocalData::SetFloatArray("tradeWarResultArray", std::vector<float>{0, 0, 0});
-    LocalData::SetFloatArray("profitabilityArray", std::vector<float>{0});
-    LocalData::SetIntArray("profitabilityKindArray", {0});
-    LocalData::SetBool("ECompetitionHasSignUp", false);
-    LocalData::SetBool("ECompetitionHasBegin", false);
-    LocalData::SetBool("ECompetitionHasOver", false);
-    LocalData::SetBool("ECompetitionRankInit", false);
-    // One year ahead, in seconds on the local clock, written as a double's text.
-    const std::string yearAheadText =
-        DateText::FormatEpochSeconds(engine::DeviceClock::LocalEpochSeconds() + 365.0 * 86400.0);
-    LocalData::SetString("ECompetitionHasSignUpTime", yearAheadText);
-    LocalData::SetString("ECompetitionBeginTime", yearAheadText);
-    LocalData::SetString("ECompetitionOverTime", yearAheadText);
-    LocalData::SetIntArray("ECompetitionNameArray", std::vector<int>(30, 0));
-    LocalData::SetIntArray("ECompetitionLevelArray", std::vector<int>(30, 0));
-    LocalData::SetInt("ECompetitionRunCount", 0);
-    LocalData::SetInt("ECompetitionPlayerRank", 26);
-    LocalData::SetIntArray("expressDataArray", std::vector<int>(expressDic.size(), 0));
-    LocalData::SetInt("openExpressCount", 0);
-    LocalData::SetInt("recruitmentPeople", 0);
-    LocalData::SetInt("recruitmentBuff", 0);
 }
 
 int Model::GetNowTime() {

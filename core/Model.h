@@ -16,9 +16,11 @@ class Node;
 class Model {
 public:
     // Builds the maps, sets `instance`, selects the save prefix, loads the unit marks and every
-    // table, then writes the first-run state when the save is new. Throws DataTableError when a
+    // table, then writes the first-run state when the save is new: every subsystem's, through
+    // writeNewSave (app/NewSave), or the core's alone without one. Throws DataTableError when a
     // table is missing or malformed.
-    explicit Model(engine::Node* root);
+    using NewSaveWriter = void (*)(const Model&);
+    explicit Model(engine::Node* root, NewSaveWriter writeNewSave = nullptr);
     ~Model();
     Model(const Model&) = delete;
     Model& operator=(const Model&) = delete;
@@ -80,5 +82,5 @@ public:
     static std::string ResolveLanguage(const std::string& requested);
 
 private:
-    void InitDataWrite();
+    NewSaveWriter writeNewSave_ = nullptr;
 };

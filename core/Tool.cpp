@@ -168,8 +168,8 @@ void Tool::DropWarn(Node* banner, float startHeight, float endHeight, float seco
         .AppendCallback([banner] { banner->SetActive(false); });
 }
 
-void Tool::Rorate(Node* node, float seconds, bool clockwise) {
-    if (!node) throw std::invalid_argument("Tool::Rorate: no object");
+void Tool::Rotate(Node* node, float seconds, bool clockwise) {
+    if (!node) throw std::invalid_argument("Tool::Rotate: no object");
     StopAndRewind(node);
     node->rect.rotationZ = 0.0f;
     engine::Tweens::Rotate(node, clockwise ? -360.0f : 360.0f, seconds)

@@ -49,7 +49,7 @@ public:
     // Show, slide from startHeight to endHeight, stay 3 s, slide back, hide.
     void DropWarn(engine::Node* banner, float startHeight, float endHeight, float seconds);
     // A full turn every `seconds`, forever (until the node's tweens are killed).
-    void Rorate(engine::Node* node, float seconds, bool clockwise);
+    void Rotate(engine::Node* node, float seconds, bool clockwise);
     // A quick wobble of +-angle, each after a pause, forever.
     void Shake2D(engine::Node* node, float angle, float pause);
 

@@ -6,15 +6,15 @@
 #include <cmath>
 
 #include "core/Command.h"
-#include "core/Controller.h"
-#include "core/EventCenter.h"
 #include "core/LocalData.h"
 #include "core/Model.h"
-#include "core/SingleTon.h"
+#include "core/Singleton.h"
 #include "core/Tool.h"
 #include "core/Tr.h"
 #include "economy/GamePanel.h"
-#include "economy/ProfitItem.h"
+#include "economy/Companies.h"
+#include "economy/EconomyEvents.h"
+#include "economy/EconomyKeys.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Routines.h"
 #include "engine/tween/Tweens.h"
@@ -24,12 +24,14 @@
 #include "engine/ui/Text.h"
 #include "platform/AdsController.h"
 #include "screens/Require.h"
+#include "screens/RewardedVideo.h"
 #include "screens/View.h"
+#include "tutorial/TutorialKeys.h"
 
 namespace {
 
 constexpr float kBoostFactor = 2.0f;
-constexpr const char* kSaveKey = "doubleIncomeTime";
+constexpr const char* kSaveKey = EconomyKeys::doubleIncomeTime;
 // A video is offered only while it still adds at least this much: at the cap it would play for
 // nothing.
 constexpr float kLeastUsefulSeconds = 60.0f;
@@ -42,6 +44,10 @@ GamePanel* Game() {
 }
 
 }  // namespace
+
+void ShowAccelPanel() {
+    if (View::instance != nullptr && View::instance->accelPanel != nullptr) View::instance->accelPanel->OpenPanel();
+}
 
 AccelPanel::AccelPanel(engine::Node* transform) : transform(transform) {
     remainingTimeText = RequireComponent<engine::Text>(transform, "card/timeBox/remainingTimeText");
@@ -61,7 +67,7 @@ AccelPanel::AccelPanel(engine::Node* transform) : transform(transform) {
 
     videoBtn->AddListener([this] { OnVideo(); });
     closeBtn->AddListener([this] {
-        SetAccelRed(!isLanuch);
+        SetAccelRed(!isLaunch);
         ClosePanel();
     });
 
@@ -86,12 +92,12 @@ void AccelPanel::Start() {
     SetBar();
     lastSec = sec;
     if (remainingTime <= 0.0f) {
-        isLanuch = false;
+        isLaunch = false;
         SetAccelRed(true);
         ChangeAccelImg(false);
         ShowTimeOnMainScreen("");
     } else {
-        isLanuch = true;
+        isLaunch = true;
         MultiplyTempProduct(kBoostFactor);
         ChangeAccelImg(true);
         if (GamePanel* game = Game()) game->AnimSpeedAdd(kBoostFactor);
@@ -111,12 +117,12 @@ void AccelPanel::Tick() {
         1.0f, [this] { Tick(); }, transform);
     remainingTime -= 1.0f;
     if (remainingTime <= 0.0f) {
-        if (isLanuch) {
+        if (isLaunch) {
             ChangeAccelImg(false);
             productSlider->SetValue(0.0f);
             LocalData::SetFloat(kSaveKey, remainingTime);
             SetAccelRed(true);
-            isLanuch = false;
+            isLaunch = false;
             MultiplyTempProduct(1.0f / kBoostFactor);
             if (GamePanel* game = Game()) game->AnimSpeedRemove(kBoostFactor);
         }
@@ -135,7 +141,7 @@ void AccelPanel::Tick() {
 }
 
 void AccelPanel::Reward() {
-    if (!isLanuch) {
+    if (!isLaunch) {
         MultiplyTempProduct(kBoostFactor);
         if (GamePanel* game = Game()) game->AnimSpeedAdd(kBoostFactor);
     }
@@ -143,7 +149,7 @@ void AccelPanel::Reward() {
     const float added =
         remainingTime + static_cast<float>(Model::instance->GetGlobal("doubleIncome").AsInt());
     remainingTime = std::min(added, static_cast<float>(MaxdoubleIncome));
-    isLanuch = true;
+    isLaunch = true;
     ChangeAccelImg(true);
     LocalData::SetFloat(kSaveKey, remainingTime);
     // Show the new time at once rather than at the next tick.
@@ -151,12 +157,12 @@ void AccelPanel::Reward() {
     ShowTimeOnMainScreen(TimeText());
     SetBar();
     ShowVideoButton();
-    EventCenter::Broadcast(EventType::TaskActivationDoubleSpeed, 1);
+    Emit<Events::TaskActivationDoubleSpeed>(1);
 }
 
 void AccelPanel::AdReward() {
     Reward();
-    SingleTon<AdsController>::Instance().AdsCallback(AdsController::AdPos::Accel);
+    Singleton<AdsController>::Instance().AdsCallback(AdsController::AdPos::Accel);
 }
 
 void AccelPanel::ChangeSpeedAnim() {
@@ -209,9 +215,9 @@ void AccelPanel::ChangeAccelImg(bool isShow) {
 }
 
 void AccelPanel::OnVideo() {
-    if (LocalData::GetInt("guide") == kGuideFreeRewardStep) {
+    if (LocalData::GetInt(TutorialKeys::guide) == kGuideFreeRewardStep) {
         Reward();
-        SetAccelRed(!isLanuch);
+        SetAccelRed(!isLaunch);
         ClosePanel();
         return;
     }
@@ -220,16 +226,14 @@ void AccelPanel::OnVideo() {
         if (View::instance != nullptr) View::instance->ShowWordWarn(Tr("双倍加速时间已达上限"));
         return;
     }
-    IAds* ads = SingleTon<AdsController>::Instance().AdsInstance();
-    if (ads == nullptr) return;
-    std::weak_ptr<int> alive = life_;
-    ads->PlayStimulateAds([this, alive] {
-        if (!alive.expired()) AdReward();
+    video_.Play(AdsController::AdPos::Accel, [this] {
+        Reward();
+        return true;
     });
 }
 
 void AccelPanel::OpenPanel() {
-    Controller::instance->ExcuteCommand(Notifier(Command::OpenPanel, transform));
+    SendCommand(Notifier(Command::OpenPanel, transform));
     ShowVideoButton();
 }
 
@@ -238,7 +242,7 @@ bool AccelPanel::AtCap() const {
 }
 
 void AccelPanel::ShowVideoButton() {
-    const bool free = LocalData::GetInt("guide") == kGuideFreeLabelStep;
+    const bool free = LocalData::GetInt(TutorialKeys::guide) == kGuideFreeLabelStep;
     const bool full = !free && AtCap();
     adText->SetText(free ? Tr("免费领取") : full ? Tr("已达上限") : Tr("开启"));
     adText->node->rect.anchoredPosition.x = free || full ? 0.0f : 70.0f;
@@ -246,7 +250,7 @@ void AccelPanel::ShowVideoButton() {
 }
 
 void AccelPanel::ClosePanel() {
-    Controller::instance->ExcuteCommand(Notifier(Command::ClosePanel, transform));
+    SendCommand(Notifier(Command::ClosePanel, transform));
 }
 
 void AccelPanel::SetBar() {
@@ -260,11 +264,7 @@ void AccelPanel::SetAccelRed(bool shown) {
 }
 
 void AccelPanel::MultiplyTempProduct(float factor) {
-    GamePanel* game = Game();
-    if (game == nullptr) return;
-    for (ProfitItem* item : game->profitList) {
-        if (item != nullptr) item->SetTempProduct(BigNum::Multiply(item->TempProduct(), factor));
-    }
+    if (Companies::instance != nullptr) Companies::instance->MultiplyTempProduct(factor);
 }
 
 void AccelPanel::ShowTimeOnMainScreen(const std::string& text) {

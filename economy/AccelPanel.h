@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/time/RoutineHandle.h"
+#include "screens/RewardedVideo.h"
 
 namespace engine {
 class Node;
@@ -12,6 +13,9 @@ class Image;
 class Slider;
 class Button;
 }  // namespace engine
+
+// Opens the double-speed panel (the main screen's accelerate button).
+void ShowAccelPanel();
 
 // Sells double-speed time: each watched video adds "doubleIncome" seconds up to
 // "doubleIncomeMax", during which every company's output is doubled. The time left runs down
@@ -44,7 +48,7 @@ public:
     float remainingTime = 0.0f;
     float offlineTime = 0.0f;
     int MaxdoubleIncome = 0;
-    bool isLanuch = false;
+    bool isLaunch = false;
     int hour = 0, min = 0, sec = 0;
     int lastSec = 0;
     engine::Text* remainingTimeText = nullptr;
@@ -69,8 +73,7 @@ private:
     // Every company's TempProduct times factor.
     void MultiplyTempProduct(float factor);
     void ShowTimeOnMainScreen(const std::string& text);
-    // Held by this panel only: a video that reports after the panel is gone pays nothing.
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    RewardedVideo video_;  // a video that reports after the panel is gone pays nothing
     engine::RoutineHandle tick_;
     engine::RoutineHandle accelAnim_;
 };

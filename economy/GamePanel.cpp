@@ -7,17 +7,18 @@
 #include <stdexcept>
 
 #include "core/Command.h"
-#include "core/Controller.h"
 #include "core/DateText.h"
-#include "core/EventCenter.h"
 #include "core/LocalData.h"
 #include "core/Model.h"
-#include "core/Music.h"
+#include "screens/Music.h"
 #include "core/Tool.h"
 #include "core/Tr.h"
-#include "economy/AccelPanel.h"
+#include "economy/EconomyEvents.h"
+#include "economy/DailyKeys.h"
+#include "economy/EconomyKeys.h"
 #include "economy/ProfitItem.h"
 #include "economy/ProfitMath.h"
+#include "economy/Wallet.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
@@ -28,7 +29,9 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "platform/Analytics.h"
+#include "progression/ProgressionKeys.h"
 #include "screens/CurrencyAnim.h"
+#include "screens/ScreenButtons.h"
 #include "screens/View.h"
 
 namespace {
@@ -46,23 +49,13 @@ T* Need(engine::Node* root, const std::string& path) {
     return c;
 }
 
-Big ReadBig(const std::string& key) {
-    const std::vector<float> values = LocalData::GetFloatArray(key);
-    if (values.size() < 2) return Big{0, 0};
-    return BigNum::FromArray(values);
-}
-
 void PlayButtonSound() {
     if (Music::instance != nullptr) Music::instance->PlaySound(SoundType::button);
 }
 
-// Screens that are not part of the game yet answer a tap with a short notice.
-void ComingSoon() {
-    if (View::instance != nullptr) View::instance->ShowWordWarn(Tr("敬请期待"));
-}
-
-void Hide(engine::Node* dot) {
-    if (dot != nullptr) dot->SetActive(false);
+Wallet& Purse() {
+    if (Wallet::instance == nullptr) throw std::logic_error("GamePanel: the wallet is not built");
+    return *Wallet::instance;
 }
 
 // Whole days from the stored day to today; a missing or unreadable day counts as long ago.
@@ -76,24 +69,9 @@ long long DaysSince(const std::string& dayText) {
 
 }  // namespace
 
-const char* UpLvTypeName(UpLvType type) {
-    switch (type) {
-        case UpLvType::One:
-            return "One";
-        case UpLvType::Ten:
-            return "Ten";
-        case UpLvType::Next:
-            return "Next";
-        case UpLvType::Max:
-            return "Max";
-    }
-    return "One";
-}
-
 GamePanel::GamePanel(engine::Node* root) : transform(root) {
     if (transform == nullptr) throw std::invalid_argument("GamePanel: no scene object");
     profitList.clear();
-    notifyRate = Model::limitTime;
     AnimSpeed = {1.0f};
 
     engine::Node* top = NeedNode(transform, "top");
@@ -164,65 +142,12 @@ GamePanel::GamePanel(engine::Node* root) : transform(root) {
     label(side, "finalAnimBtn", Tr("首富目标"));
     label(side, "expressBtn", Tr("快递"));
 
-    // Every button leads to its screen; the screens still to come answer with a notice for now.
-    headBtn->AddListener([] { ComingSoon(); });
-    titleBtn->AddListener([] { ComingSoon(); });
-    billboardBtn->AddListener([this] {
-        Hide(billboardRed);
-        ComingSoon();
-    });
-    inviteBtn->AddListener([] { ComingSoon(); });
-    taskBtn->AddListener([this] {
-        Hide(taskRed);
-        ComingSoon();
-    });
-    investBtn->AddListener([this] {
-        Hide(investRed);
-        ComingSoon();
-    });
-    targetBtn->AddListener([] { ComingSoon(); });
-    earningBtn->AddListener([this] {
-        Hide(earningRed);
-        ComingSoon();
-    });
+    // The buttons that lead to other screens are connected by the shell (app/Screens.cpp).
     upLvTypeBtn->AddListener([this] { OnUpLvTypeClick(); });
-    finalAnimBtn->AddListener([this] {
-        Hide(finalAnimRed);
-        ComingSoon();
-    });
-    expressBtn->AddListener([] { ComingSoon(); });
-    partyBtn->AddListener([this] {
-        Hide(partyRed);
-        ComingSoon();
-    });
-    achievementBtn->AddListener([this] {
-        Hide(achievementRed);
-        ComingSoon();
-    });
-    signBtn->AddListener([this] {
-        Hide(signRed);
-        ComingSoon();
-    });
-    accelBtn->AddListener([this] {
-        Hide(accelRed);
-        if (View::instance != nullptr && View::instance->accelPanel != nullptr) {
-            View::instance->accelPanel->OpenPanel();
-        } else {
-            ComingSoon();
-        }
-    });
-    tradeWarBtn->AddListener([this] {
-        Hide(tradeWarRed);
-        ComingSoon();
-    });
-    extraBtn->AddListener([this] {
-        Hide(extraRed);
-        ComingSoon();
-    });
     if (testBtn != nullptr) {
         testBtn->AddListener([this] {
-            SetGold(BigNum::Add(Gold(), Big{100, 50}));
-            SetMoney(Money() + 1000);
+            Purse().AddGold(Big{100, 50});
+            Purse().AddMoney(1000);
             // Bricks belong to the street, which is not part of the game yet.
             if (View::instance != nullptr && View::instance->goldAnim != nullptr) {
                 View::instance->goldAnim->PlayCurrencyAnim(engine::Vec2{0, 0});
@@ -230,20 +155,14 @@ GamePanel::GamePanel(engine::Node* root) : transform(root) {
         });
     }
 
-    gold = ReadBig("gold");
-    money = LocalData::GetInt("money");
-
-    EventCenter::AddListener(EventType::UpdatePlayerName,
-                             CallBack(this, &GamePanel::UpdatePlayerNameHandler));
-    EventCenter::AddListener(EventType::UpdatePlayerHead,
-                             CallBack(this, &GamePanel::UpdatePlayerHeadHandler));
-    EventCenter::AddListener(EventType::PartySuccess, CallBack(this, &GamePanel::PartySuccessHandler));
-    EventCenter::AddListener(EventType::UnlockCompany, CallBack(this, &GamePanel::UnlockCompanyHandler));
-    EventCenter::AddListener(EventType::UpdatePlayerRank,
-                             CallBack(this, &GamePanel::UpdatePlayerRankHandler));
-    EventCenter::AddListener(EventType::UpdatePlayerTitle,
-                             CallBack(this, &GamePanel::UpdatePlayerTitleHandler));
-    listening_ = true;
+    subscriptions_.Listen<Events::UpdatePlayerName>(this, &GamePanel::UpdatePlayerNameHandler);
+    subscriptions_.Listen<Events::UpdatePlayerHead>(this, &GamePanel::UpdatePlayerHeadHandler);
+    subscriptions_.Listen<Events::PartySuccess>(this, &GamePanel::PartySuccessHandler);
+    subscriptions_.Listen<Events::UnlockCompany>(this, &GamePanel::UnlockCompanyHandler);
+    subscriptions_.Listen<Events::UpdatePlayerRank>(this, &GamePanel::UpdatePlayerRankHandler);
+    subscriptions_.Listen<Events::UpdatePlayerTitle>(this, &GamePanel::UpdatePlayerTitleHandler);
+    subscriptions_.Listen<Events::GoldChanged>(this, &GamePanel::UpdateGoldShow);
+    subscriptions_.Listen<Events::MoneyChanged>(this, &GamePanel::UpdateMoneyShow);
 }
 
 GamePanel::~GamePanel() {
@@ -258,18 +177,18 @@ void GamePanel::Start() {
         profitItems_.push_back(std::make_unique<ProfitItem>(row, record, this));
         profitList.push_back(profitItems_.back().get());
     }
-    UpdateGoldShow(gold);
-    UpdateMoenyShow(money);
-    nameText->SetText(LocalData::GetString("playerName"));
-    UpdatePlayerHeadHandler(LocalData::GetString("playerHead"));
+    UpdateGoldShow(Gold());
+    UpdateMoneyShow(Money());
+    nameText->SetText(LocalData::GetString(ProgressionKeys::playerName));
+    UpdatePlayerHeadHandler(LocalData::GetString(ProgressionKeys::playerHead));
     UnlockCompanyHandler();
     UpdatePlayerRankHandler();
-    const auto title = Model::instance->titleDic.find(LocalData::GetInt("titleLevel"));
+    const auto title = Model::instance->titleDic.find(LocalData::GetInt(ProgressionKeys::titleLevel));
     if (title != Model::instance->titleDic.end()) {
         const auto text = Model::instance->lanDic.find(title->second.name);
         if (text != Model::instance->lanDic.end()) titleText->SetText(text->second);
     }
-    if (Tool::instance != nullptr) Tool::instance->Rorate(finalAnimRed, 5.0f, true);
+    if (Tool::instance != nullptr) Tool::instance->Rotate(finalAnimRed, 5.0f, true);
 }
 
 void GamePanel::Update(float dt) {
@@ -284,73 +203,48 @@ void GamePanel::Update(float dt) {
         if (std::fabs(posy - lastPosy) > 100.0f) {
             // The list is being scrolled: hold gold broadcasts so scrolling stays smooth.
             frame = 0;
-            notifyRate = Model::limitTime;
+            Purse().HoldGoldNotice();
             return;
         }
     }
-    if (goldnotify) return;
-    notifyRate -= dt;
-    if (notifyRate < 0.0f) {
-        goldnotify = true;
-        notifyRate = Model::limitTime;
-    }
+    Purse().Tick(dt);
 }
 
 void GamePanel::Destroy() {
-    if (listening_) {
-        listening_ = false;
-        EventCenter::RemoveListener(EventType::UpdatePlayerName,
-                                    CallBack(this, &GamePanel::UpdatePlayerNameHandler));
-        EventCenter::RemoveListener(EventType::UpdatePlayerHead,
-                                    CallBack(this, &GamePanel::UpdatePlayerHeadHandler));
-        EventCenter::RemoveListener(EventType::PartySuccess, CallBack(this, &GamePanel::PartySuccessHandler));
-        EventCenter::RemoveListener(EventType::UnlockCompany,
-                                    CallBack(this, &GamePanel::UnlockCompanyHandler));
-        EventCenter::RemoveListener(EventType::UpdatePlayerRank,
-                                    CallBack(this, &GamePanel::UpdatePlayerRankHandler));
-        EventCenter::RemoveListener(EventType::UpdatePlayerTitle,
-                                    CallBack(this, &GamePanel::UpdatePlayerTitleHandler));
-    }
+    subscriptions_.Clear();
     for (ProfitItem* item : profitList) item->Destroy();
     unlockRoutine_.Stop();
 }
 
 // --- currencies ------------------------------------------------------------------------------------
 
+const Big& GamePanel::Gold() const {
+    return Purse().Gold();
+}
+
 void GamePanel::SetGold(const Big& value) {
-    if (BigNum::CompareTo(value, gold) > 0) {
-        const Big total = BigNum::Add(ReadBig("totalGold"), BigNum::Subtract(value, gold));
-        LocalData::SetFloatArray("totalGold", total);
-    }
-    gold = value;
-    LocalData::SetFloatArray("gold", gold);
-    UpdateGoldShow(value);
+    Purse().SetGold(value);
+}
+
+int GamePanel::Money() const {
+    return Purse().Money();
 }
 
 void GamePanel::SetMoney(int value) {
-    if (value < money) Analytics::AddUserProperty("CostMoney", money - value);
-    money = value;
-    LocalData::SetInt("money", money);
-    UpdateMoenyShow(value);
+    Purse().SetMoney(value);
 }
 
 void GamePanel::UpdateGoldShow(const Big& value) {
     goldText->SetText(BigNum::Show(value));
-    if (goldnotify) {
-        goldnotify = false;
-        EventCenter::Broadcast(EventType::UpdateGold, value);
-    }
 }
 
-void GamePanel::UpdateMoenyShow(int value) {
+void GamePanel::UpdateMoneyShow(int value) {
     moneyText->SetText(std::to_string(value));
 }
 
 Big GamePanel::Income(int second) const {
-    std::vector<Big> incomes;
-    incomes.reserve(profitList.size());
-    for (const ProfitItem* item : profitList) incomes.push_back(item->IncomePerSec());
-    return ProfitMath::Income(incomes, second);
+    if (Companies::instance == nullptr) return Big{0, 0};
+    return Companies::instance->Income(second);
 }
 
 // --- daily cash --------------------------------------------------------------------------------------
@@ -358,7 +252,7 @@ Big GamePanel::Income(int second) const {
 void GamePanel::ShowMoneyBtn(int lv) {
     if (getMoneyBtn != nullptr || lv < Model::instance->GetGlobal("expressOpen").AsInt()) return;
     // The cash taken today comes back the day after tomorrow.
-    if (DaysSince(LocalData::GetString("dailyMoney")) <= 1) return;
+    if (DaysSince(LocalData::GetString(EconomyDailyKeys::dailyMoney)) <= 1) return;
     if (content->ChildCount() == 0) return;
     engine::Node* firstRow = content->Child(0);
     engine::Node* btnNode = engine::Templates::Instantiate("Prefabs/getMoneyBtn", firstRow);
@@ -372,15 +266,13 @@ void GamePanel::OnGetMoneyBtnClick() {
     PlayButtonSound();
     if (moneyPanelNode == nullptr) {
         if (!engine::Resources::Exists("Prefabs/moneyPanel")) {
-            ComingSoon();
+            ShowComingSoon();
             return;
         }
         moneyPanelNode = engine::Templates::Instantiate("Prefabs/moneyPanel", transform->Parent());
         moneyPanelNode->SetActive(false);
     }
-    if (Controller::instance != nullptr) {
-        Controller::instance->ExcuteCommand(Notifier(Command::OpenPanel, moneyPanelNode));
-    }
+    SendCommand(Notifier(Command::OpenPanel, moneyPanelNode));
 }
 
 // --- animation speed ---------------------------------------------------------------------------------
@@ -400,7 +292,7 @@ void GamePanel::SortSpeed() {
     for (size_t i = 1; i < AnimSpeed.size(); ++i) {
         if (AnimSpeed[0] < AnimSpeed[i]) std::swap(AnimSpeed[0], AnimSpeed[i]);
     }
-    EventCenter::Broadcast(EventType::ChangeAccelerate);
+    Emit<Events::ChangeAccelerate>();
 }
 
 // --- upgrade mode ------------------------------------------------------------------------------------
@@ -427,7 +319,7 @@ void GamePanel::OnUpLvTypeClick() {
     PlayButtonSound();
     upLvType = static_cast<UpLvType>((static_cast<int>(upLvType) + 1) % 4);
     upLvTypeText->SetText(UpLvTypeLabel(upLvType));
-    EventCenter::Broadcast(EventType::ChangeLerpLv, upLvType);
+    Emit<Events::ChangeLerpLv>(upLvType);
 }
 
 // --- listeners --------------------------------------------------------------------------------------------
@@ -442,7 +334,7 @@ void GamePanel::UpdatePlayerHeadHandler(const std::string& head) {
 }
 
 void GamePanel::PartySuccessHandler() {
-    SetGold(Big{0, 0});
+    Purse().SetGold(Big{0, 0});
 }
 
 void GamePanel::UnlockCompanyHandler() {
@@ -451,7 +343,7 @@ void GamePanel::UnlockCompanyHandler() {
     unlockRoutine_.Stop();
     unlockRoutine_ = engine::Routines::EndOfFrame(
         [this] {
-            const bool all = LocalData::GetInt("unlockProfit") == static_cast<int>(profitList.size());
+            const bool all = LocalData::GetInt(EconomyKeys::unlockProfit) == static_cast<int>(profitList.size());
             expressBtn->node->SetActive(all);
         },
         transform);
@@ -459,7 +351,7 @@ void GamePanel::UnlockCompanyHandler() {
 
 void GamePanel::UpdatePlayerRankHandler() {
     rankText->SetText(
-        fmt::format("{0}: <color=red>{1}</color>", Tr("我的排名"), LocalData::GetInt("playerRank")));
+        fmt::format("{0}: <color=red>{1}</color>", Tr("我的排名"), LocalData::GetInt(ProgressionKeys::playerRank)));
 }
 
 void GamePanel::UpdatePlayerTitleHandler(const std::string& title) {

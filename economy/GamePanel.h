@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/BigNum.h"
+#include "core/Events.h"
+#include "economy/Companies.h"
 #include "engine/time/RoutineHandle.h"
 
 namespace engine {
@@ -18,15 +20,11 @@ class ScrollView;
 class ProfitItem;
 class MoneyPanel;
 
-// How many levels one tap on a company's upgrade button buys.
-enum class UpLvType { One = 0, Ten = 1, Next = 2, Max = 3 };
-
-// "One", "Ten", "Next", "Max" (analytics names the modes so).
-const char* UpLvTypeName(UpLvType type);
-
 // The main screen: the company list, the gold and money counters, the player's card and the
-// buttons that lead to every other screen. Owns gold and money: every change goes through
-// SetGold / SetMoney, which save at once; the UpdateGold broadcast is throttled (see Update).
+// buttons that lead to every other screen (connected by the shell, app/Screens.cpp). Gold and
+// money are the wallet's (economy/Wallet): Gold / SetGold and Money / SetMoney read and write
+// through it, and the counters follow its changes. Its frame runs the wallet's UpdateGold
+// throttle, held while the company list scrolls.
 class GamePanel {
 public:
     explicit GamePanel(engine::Node* transform);  // the "Prefabs/gamePanel" clone
@@ -40,16 +38,16 @@ public:
 
     engine::Node* transform;
 
-    // --- currencies ---------------------------------------------------------------------------
-    const Big& Gold() const { return gold; }
+    // --- currencies, the wallet's ---------------------------------------------------------------
+    const Big& Gold() const;
     void SetGold(const Big& value);
-    int Money() const { return money; }
+    int Money() const;
     void SetMoney(int value);
     // Gold all companies earn in that many seconds at their present rates.
     Big Income(int second) const;
 
     void UpdateGoldShow(const Big& value);
-    void UpdateMoenyShow(int value);
+    void UpdateMoneyShow(int value);
 
     // Daily-cash check with the level of company 0.
     void ShowMoneyBtn(int lv);
@@ -77,10 +75,6 @@ public:
     // --- state ----------------------------------------------------------------------------------
     std::vector<ProfitItem*> profitList;  // index = company id
     UpLvType upLvType = UpLvType::One;
-    Big gold{0, 0};
-    int money = 0;
-    bool goldnotify = false;
-    float notifyRate = 0.2f;
     int frame = 0;
     float lastPosy = 0.0f;
     engine::Node* content = nullptr;  // the company list's content
@@ -137,5 +131,5 @@ public:
 private:
     std::vector<std::unique_ptr<ProfitItem>> profitItems_;
     engine::RoutineHandle unlockRoutine_;
-    bool listening_ = false;
+    Subscriptions subscriptions_;
 };

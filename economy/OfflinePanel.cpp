@@ -3,14 +3,20 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "core/Command.h"
-#include "core/Controller.h"
 #include "core/Model.h"
-#include "core/SingleTon.h"
+#include "core/Singleton.h"
 #include "core/Tr.h"
 #include "economy/AccelPanel.h"
+#include "core/CoreKeys.h"
+#include "core/DateText.h"
+#include "core/LocalData.h"
+#include "economy/Companies.h"
 #include "economy/GamePanel.h"
+#include "economy/Wallet.h"
+#include "engine/time/DeviceClock.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -19,7 +25,9 @@
 #include "screens/CurrencyAnim.h"
 #include "screens/RainWarn.h"
 #include "screens/Require.h"
+#include "screens/RewardedVideo.h"
 #include "screens/View.h"
+#include "tutorial/TutorialKeys.h"
 
 OfflinePanel::OfflinePanel(engine::Node* transform) : transform(transform) {
     incomeText = RequireComponent<engine::Text>(transform, "card/incomeRow/incomeText");
@@ -53,14 +61,14 @@ void OfflinePanel::UpdateShow(int offlineTime) {
 
     const int cap = Model::instance->GetGlobal("offlineIncomeMax").AsInt();
     const int paidSeconds = std::min(offlineTime, cap);
-    income = view->gamePanel->Income(paidSeconds);
+    income = Companies::instance->Income(paidSeconds);
     incomeText->SetText(BigNum::Show(income));
     // How long the player was away, and that the earnings stop counting at the cap.
     awayText->SetText(fmt::format(fmt::runtime(Tr("你离开了{0}")), DurationText(offlineTime)));
     capText->SetText(fmt::format(fmt::runtime(offlineTime >= cap ? Tr("离线收益最多累计{0}，已达上限")
                                                                  : Tr("离线收益最多累计{0}")),
                                  DurationText(cap)));
-    Controller::instance->ExcuteCommand(Notifier(Command::OpenPanel, transform));
+    SendCommand(Notifier(Command::OpenPanel, transform));
 }
 
 std::string OfflinePanel::DurationText(int seconds) {
@@ -83,41 +91,59 @@ void OfflinePanel::OnCollect() {
     if (closed_) return;
     View* view = View::instance;
     GamePanel* game = view->gamePanel;
-    if (game->billboardRed != nullptr) game->billboardRed->SetActive(false);
-    game->SetGold(BigNum::Add(game->Gold(), income));
+    if (game != nullptr && game->billboardRed != nullptr) game->billboardRed->SetActive(false);
+    Wallet::instance->AddGold(income);
     if (view->goldAnim != nullptr) view->goldAnim->PlayCurrencyAnim(closeBtn->node->GetPosition());
     ClosePanel();
 }
 
 void OfflinePanel::OnVideo() {
-    IAds* ads = SingleTon<AdsController>::Instance().AdsInstance();
-    if (ads == nullptr) return;
-    std::weak_ptr<int> alive = life_;
-    ads->PlayStimulateAds([this, alive] {
-        if (!alive.expired()) AdReward();
-    });
+    video_.Play(AdsController::AdPos::Offline, [this] { return PayTwice(); });
 }
 
 void OfflinePanel::AdReward() {
+    if (PayTwice()) Singleton<AdsController>::Instance().AdsCallback(AdsController::AdPos::Offline);
+}
+
+bool OfflinePanel::PayTwice() {
     // Collected meanwhile: the amount was paid already.
-    if (closed_) return;
+    if (closed_) return false;
     View* view = View::instance;
     const Big paid = BigNum::Multiply(income, 2.0f);
-    view->gamePanel->SetGold(BigNum::Add(view->gamePanel->Gold(), paid));
+    Wallet::instance->AddGold(paid);
     ClosePanel();
     if (view->goldAnim != nullptr) view->goldAnim->PlayRain();
     if (view->rainWarn != nullptr) {
         view->rainWarn->ShowWarn(RewardWarn::Currency::gold, BigNum::Show(paid), RewardWarn::Currency::gold,
                                  "");
     }
-    SingleTon<AdsController>::Instance().AdsCallback(AdsController::AdPos::Offline);
+    return true;
 }
 
 void OfflinePanel::ClosePanel() {
     if (closed_) return;
     closed_ = true;
-    Controller::instance->ExcuteCommand(Notifier(Command::ClosePanel, transform));
+    SendCommand(Notifier(Command::ClosePanel, transform));
     if (View::instance != nullptr && View::instance->offlinePanel == this)
         View::instance->offlinePanel = nullptr;
     transform->Destroy();
+}
+
+void ShowOfflineIncome(std::unique_ptr<OfflinePanel>& slot) {
+    View* view = View::instance;
+    if (view == nullptr) return;
+    const Model& model = *Model::instance;
+    if (LocalData::GetInt(TutorialKeys::guide) < model.GetGlobal("guideAwardStep").AsInt()) return;
+    // A save without a readable moment of leaving has nothing to pay for.
+    const auto left = DateText::ParseMoment(LocalData::GetString(CoreKeys::offlineTime));
+    if (!left) return;
+    const double away = engine::DeviceClock::NowUnix() - engine::DeviceClock::FromLocal(*left);
+    // A clock set years ahead must not wrap the seconds round to a negative number.
+    const int seconds = away >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(away);
+    if (seconds < model.GetGlobal("offlineIncomeMin").AsInt()) return;
+    if (view->offlinePanel == nullptr) {
+        slot = std::make_unique<OfflinePanel>(view->Create("Prefabs/offlinePanel"));
+        view->offlinePanel = slot.get();
+    }
+    view->offlinePanel->UpdateShow(seconds);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/BigNum.h"
+#include "screens/RewardedVideo.h"
 
 namespace engine {
 class Node;
@@ -11,8 +12,14 @@ class Text;
 class Button;
 }  // namespace engine
 
+class OfflinePanel;
+
+// The resume step: past the tutorial's award step and at least "offlineIncomeMin" seconds away,
+// the panel (kept in `slot`, built when the last one was closed) shows what was earned meanwhile.
+void ShowOfflineIncome(std::unique_ptr<OfflinePanel>& slot);
+
 // The gold earned while the player was away, shown on return. Collected once, or twice over
-// after a rewarded video. Built by the panel manager's resume routine and discarded on close;
+// after a rewarded video. Built by the resume step (ShowOfflineIncome) and discarded on close;
 // nothing of it is saved.
 class OfflinePanel {
 public:
@@ -43,7 +50,8 @@ public:
     engine::Button* videoBtn = nullptr;
 
 private:
+    // Twice the amount, once; false when collected already.
+    bool PayTwice();
     bool closed_ = false;
-    // Held by this panel only: a video that reports after the panel is gone pays nothing.
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    RewardedVideo video_;  // a video that reports after the panel is gone pays nothing
 };

@@ -6,16 +6,19 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core/EventCenter.h"
 #include "core/LocalData.h"
 #include "core/Model.h"
-#include "core/Music.h"
+#include "screens/Music.h"
 #include "core/Tool.h"
 #include "core/Tr.h"
+#include "economy/Companies.h"
+#include "economy/EconomyEvents.h"
 #include "economy/GamePanel.h"
 #include "economy/ProfitItemLock.h"
 #include "economy/ProfitMath.h"
+#include "economy/Wallet.h"
 #include "engine/scene/Node.h"
+#include "progression/ProgressionKeys.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
@@ -41,20 +44,11 @@ T* Need(engine::Node* root, const std::string& path) {
     return c;
 }
 
-// A big number from the save, or the fallback when the entry is missing or damaged.
-Big ReadBig(const std::string& key, const Big& fallback) {
-    const std::vector<float> values = LocalData::GetFloatArray(key);
-    if (values.size() < 2) return fallback;
-    return BigNum::FromArray(values);
-}
-
-
 }  // namespace
 
 ProfitItem::ProfitItem(engine::Node* row, const ItemLv& record, GamePanel* panel)
     : transform(row), gamePanel(panel), itemLv(record) {
     lerpLv = 1;
-    tempProduct = {1, 0};
     nameText = Need<engine::Text>(transform, "nameText");
     lvText = Need<engine::Text>(transform, "lvText");
     lvBar = Need<engine::Image>(transform, "lvBar/fill");
@@ -84,7 +78,7 @@ ProfitItem::ProfitItem(engine::Node* row, const ItemLv& record, GamePanel* panel
     backdrop = transform->AddChild(std::move(scene), 0);
 
     isOpen = CurLv() > 0;
-    SetTempProduct(tempProduct);
+    fillIndex_ = ProfitMath::BarFill(TempProduct());
     SetOutputBar(0.0f);
     RefreshRow();
 
@@ -96,89 +90,93 @@ ProfitItem::ProfitItem(engine::Node* row, const ItemLv& record, GamePanel* panel
     }
     if (itemLv.id == 0) gamePanel->ShowMoneyBtn(CurLv());
 
-    EventCenter::AddListener(EventType::ChangeLerpLv, CallBack(this, &ProfitItem::ChangeLerpLvHandler));
-    EventCenter::AddListener(EventType::UpdateGold, CallBack(this, &ProfitItem::UpdateGoldHandler));
-    listening_ = true;
+    subscriptions_.Listen<Events::ChangeLerpLv>(this, &ProfitItem::ChangeLerpLvHandler);
+    subscriptions_.Listen<Events::UpdateGold>(this, &ProfitItem::UpdateGoldHandler);
+    subscriptions_.Listen<Events::CompanyChanged>(this, &ProfitItem::CompanyChangedHandler);
 }
 
 ProfitItem::~ProfitItem() {
     Destroy();
 }
 
-std::string ProfitItem::Key(const char* name) const {
-    return fmt::format("{}{}", name, itemLv.id);
+// --- saved values, through the companies' state ---------------------------------------------------
+
+Companies& ProfitItem::Company() const {
+    if (Companies::instance == nullptr) throw std::logic_error("ProfitItem: the companies are not built");
+    return *Companies::instance;
 }
 
-// --- saved values -------------------------------------------------------------------------------
-
 int ProfitItem::CurLv() const {
-    return LocalData::GetInt(Key("profitItemLv_"));
+    return Company().Level(itemLv.id);
 }
 
 void ProfitItem::SetCurLv(int value) {
-    LocalData::SetInt(Key("profitItemLv_"), value);
-    EventCenter::Broadcast(EventType::UpLv, itemLv.id, value);
+    Company().SetLevel(itemLv.id, value);
     RefreshRow();
 }
 
 Big ProfitItem::LevelCost() const {
-    return ReadBig(Key("profitItemUpLvCost_"), Big{0, 0});
+    return Company().LevelCost(itemLv.id);
 }
 void ProfitItem::SetLevelCost(const Big& value) {
-    LocalData::SetFloatArray(Key("profitItemUpLvCost_"), value);
+    Company().SetLevelCost(itemLv.id, value);
 }
 Big ProfitItem::InvestDiscount() const {
-    return ReadBig(Key("investDiscount_"), Big{0, 0});
+    return Company().InvestDiscount(itemLv.id);
 }
 void ProfitItem::SetInvestDiscount(const Big& value) {
-    LocalData::SetFloatArray(Key("investDiscount_"), value);
+    Company().SetInvestDiscount(itemLv.id, value);
 }
 
 Big ProfitItem::ExtraProduct() const {
-    return ReadBig(Key("profitItemExtraProduct_"), Big{1, 0});
+    return Company().ExtraProduct(itemLv.id);
 }
 void ProfitItem::SetExtraProduct(const Big& value) {
-    LocalData::SetFloatArray(Key("profitItemExtraProduct_"), value);
-    ShowOutput();
+    Company().SetExtraProduct(itemLv.id, value);
 }
 Big ProfitItem::InvestProduct() const {
-    return ReadBig(Key("investProduct_"), Big{1, 0});
+    return Company().InvestProduct(itemLv.id);
 }
 void ProfitItem::SetInvestProduct(const Big& value) {
-    LocalData::SetFloatArray(Key("investProduct_"), value);
-    ShowOutput();
+    Company().SetInvestProduct(itemLv.id, value);
+}
+const Big& ProfitItem::TempProduct() const {
+    return Company().TempProduct(itemLv.id);
 }
 void ProfitItem::SetTempProduct(const Big& value) {
-    tempProduct = value;
+    Company().SetTempProduct(itemLv.id, value);
+}
+float ProfitItem::ExtraProduceAccel() const {
+    return Company().ExtraProduceAccel(itemLv.id);
+}
+void ProfitItem::SetExtraProduceAccel(float value) {
+    Company().SetExtraProduceAccel(itemLv.id, value);
+}
+
+void ProfitItem::CompanyChangedHandler(int id) {
+    if (id != itemLv.id) return;
+    // The output bar's fill follows the temporary factor; the amount shown stays.
     const float amount = outputFills[fillIndex_]->fillAmount;
-    fillIndex_ = ProfitMath::BarFill(value);
+    fillIndex_ = ProfitMath::BarFill(TempProduct());
     SetOutputBar(amount);
     ShowOutput();
 }
-float ProfitItem::ExtraProduceAccel() const {
-    // A missing entry would make the cycle endless; the factor starts at 1.
-    const std::string key = Key("profitItemExtraProductAccel_");
-    return LocalData::HasKey(key) ? LocalData::GetFloat(key) : 1.0f;
-}
-void ProfitItem::SetExtraProduceAccel(float value) {
-    LocalData::SetFloat(Key("profitItemExtraProductAccel_"), value);
-}
 
 Big ProfitItem::CurProduct() const {
-    return ProfitMath::CurProduct(itemLv.outputUp, CurLv(), ExtraProduct(), tempProduct, InvestProduct());
+    return Company().CurProduct(itemLv.id);
 }
 float ProfitItem::CurProductTime() const {
-    return ProfitMath::CurProductTime(itemLv.initialSpeed, ExtraProduceAccel());
+    return Company().CurProductTime(itemLv.id);
 }
 Big ProfitItem::IncomePerSec() const {
-    return ProfitMath::IncomePerSec(CurProduct(), CurProductTime());
+    return Company().IncomePerSec(itemLv.id);
 }
 
 // --- prices -----------------------------------------------------------------------------------------
 
 Big ProfitItem::UpLvPrice(int n) {
     curUpLvPrice = ProfitMath::UpLvPrice(CurLv(), itemLv.unlock, LevelCost(), itemLv.levelUp, n);
-    SetGrey(BigNum::CompareTo(gamePanel->Gold(), curUpLvPrice) < 0);
+    SetGrey(BigNum::CompareTo(Wallet::instance->Gold(), curUpLvPrice) < 0);
     return curUpLvPrice;
 }
 
@@ -202,7 +200,7 @@ void ProfitItem::UpdateTargetLv() {
     if (it == Model::instance->targetDic.end()) return;
     const std::vector<std::vector<int>>& ladder = it->second;
     for (size_t i = 0; i < ladder.size(); ++i) {
-        if (LocalData::GetBool(fmt::format("target_{}_{}", itemLv.id, i))) continue;
+        if (LocalData::GetBool(ProgressionKeys::TargetDone(itemLv.id, static_cast<int>(i)))) continue;
         targetLv = ladder[i].empty() ? 0 : ladder[i][0];
         lastTargetLv = (i == 0 || ladder[i - 1].empty()) ? 0 : ladder[i - 1][0];
         return;
@@ -213,7 +211,7 @@ void ProfitItem::UpdateLerpLv() {
     const UpLvType mode = gamePanel->upLvType;
     const int tenStep = Model::instance->GetGlobal("upgradeType").AsInt();
     const int maxLerp = mode == UpLvType::Max
-                            ? ProfitMath::MaxLerpLv(isOpen, gamePanel->Gold(), LevelCost(), itemLv.levelUp)
+                            ? ProfitMath::MaxLerpLv(isOpen, Wallet::instance->Gold(), LevelCost(), itemLv.levelUp)
                             : 0;
     lerpLv = ProfitMath::LerpLv(static_cast<int>(mode), tenStep, targetLv, CurLv(), maxLerp);
     UpdatePriceShow();
@@ -281,7 +279,7 @@ void ProfitItem::Accel(float parm) {
 void ProfitItem::Update(float dt) {
     if (!isOpen) return;
     if (timer <= 0.0f) {
-        gamePanel->SetGold(BigNum::Add(gamePanel->Gold(), CurProduct()));
+        Wallet::instance->AddGold(CurProduct());
         noteTotalTime = timer = CurProductTime();
         if (CurProductTime() <= Model::limitTime && !fullShown) {
             fullShown = true;
@@ -307,7 +305,7 @@ void ProfitItem::Update(float dt) {
 // --- taps -------------------------------------------------------------------------------------------------
 
 void ProfitItem::OnUpLvBtnClick() {
-    if (IsGrey() || BigNum::CompareTo(gamePanel->Gold(), curUpLvPrice) < 0) return;
+    if (IsGrey() || BigNum::CompareTo(Wallet::instance->Gold(), curUpLvPrice) < 0) return;
     if (View::instance != nullptr && View::instance->goldAnim != nullptr) {
         View::instance->goldAnim->CostCurrencyAnim(upLvBtn->node->GetPosition());
     }
@@ -330,12 +328,12 @@ void ProfitItem::OnUpLvClick() {
         n = 1;
     }
     SetLevelCost(ProfitMath::NextLevelCost(LevelCost(), itemLv.unlock, itemLv.levelUp, n));
-    gamePanel->SetGold(BigNum::Subtract(gamePanel->Gold(), curUpLvPrice));
+    Wallet::instance->SetGold(BigNum::Subtract(Wallet::instance->Gold(), curUpLvPrice));
     SetCurLv(CurLv() + n);
-    UpdateGoldHandler(gamePanel->Gold());
+    UpdateGoldHandler(Wallet::instance->Gold());
     if (Tool::instance != nullptr) Tool::instance->ScaleWarn(lvText->node, 1.3f, 0.15f);
     if (itemLv.id == 0) gamePanel->ShowMoneyBtn(CurLv());
-    EventCenter::Broadcast(EventType::TaskCompanyLevelUp, itemLv.id, n);
+    Emit<Events::TaskCompanyLevelUp>(itemLv.id, n);
     Analytics::Track(fmt::format("CompanyUpLv_{}", UpLvTypeName(gamePanel->upLvType)), {{"id", itemLv.id}});
 }
 
@@ -356,8 +354,5 @@ void ProfitItem::UpdateGoldHandler(const Big& gold) {
 
 void ProfitItem::Destroy() {
     if (lockItem_ != nullptr) lockItem_->Destroy();
-    if (!listening_) return;
-    listening_ = false;
-    EventCenter::RemoveListener(EventType::ChangeLerpLv, CallBack(this, &ProfitItem::ChangeLerpLvHandler));
-    EventCenter::RemoveListener(EventType::UpdateGold, CallBack(this, &ProfitItem::UpdateGoldHandler));
+    subscriptions_.Clear();
 }

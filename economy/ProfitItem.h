@@ -5,6 +5,7 @@
 
 #include "core/BigNum.h"
 #include "core/ConfigRecords.h"
+#include "core/Events.h"
 
 namespace engine {
 class Node;
@@ -13,13 +14,14 @@ class Image;
 class Button;
 }  // namespace engine
 
+class Companies;
 class GamePanel;
 class ProfitItemLock;
 enum class UpLvType;
 
 // One company row of the main screen: buys levels with gold and runs production cycles that pay
-// gold. Its level and income factors are saved under the company id; the running cycle and the
-// temporary factor of boosts live only in memory.
+// gold into the wallet. Its level and income factors are the company's state (economy/Companies,
+// by company id); the running cycle lives only in the row.
 class ProfitItem {
 public:
     // row: the "Prefabs/profitItem" clone; gamePanel: the main screen that holds the gold.
@@ -48,8 +50,8 @@ public:
     void SetExtraProduct(const Big& value);  // stores, refreshes the output text
     Big InvestProduct() const;
     void SetInvestProduct(const Big& value);  // stores, refreshes the output text
-    const Big& TempProduct() const { return tempProduct; }
-    void SetTempProduct(const Big& value);  // memory only; picks the output bar's fill
+    const Big& TempProduct() const;
+    void SetTempProduct(const Big& value);  // memory only; the row picks the output bar's fill
     float ExtraProduceAccel() const;
     void SetExtraProduceAccel(float value);  // stores only
 
@@ -74,6 +76,8 @@ public:
 
     void ChangeLerpLvHandler(UpLvType type);
     void UpdateGoldHandler(const Big& gold);
+    // A factor of a company changed: this row's output and bar follow.
+    void CompanyChangedHandler(int id);
 
     // Grey cover of the upgrade button (gold below the price).
     bool IsGrey() const;
@@ -84,7 +88,6 @@ public:
     int targetLv = 0;
     int lastTargetLv = 0;
     Big curUpLvPrice{0, 0};
-    Big tempProduct{1, 0};
     float timer = 0.0f;
     float noteTotalTime = 0.0f;
     int hour = 0, min = 0, sec = 0;
@@ -108,7 +111,7 @@ public:
     ProfitItemLock* lockItem = nullptr;
 
 private:
-    std::string Key(const char* name) const;
+    Companies& Company() const;
     void RefreshRow();
     void UpdateLerpLv();
     void SetGrey(bool value);
@@ -119,5 +122,5 @@ private:
 
     std::unique_ptr<ProfitItemLock> lockItem_;
     int fillIndex_ = 0;
-    bool listening_ = false;
+    Subscriptions subscriptions_;
 };

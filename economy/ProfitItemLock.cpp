@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "core/EventCenter.h"
-#include "economy/GamePanel.h"
+#include "economy/EconomyEvents.h"
+#include "economy/Wallet.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -36,10 +36,9 @@ ProfitItemLock::ProfitItemLock(engine::Node* node, GamePanel* gamePanel, const s
     priceText->SetText(priceTextValue);
     head->SetSprite(headSprite);
     head->SetNativeSize();
-    UpdateGoldHandler(gamePanel->Gold());
+    UpdateGoldHandler(Wallet::instance->Gold());
     btn->AddListener([this] { OnBuyClick(); });
-    EventCenter::AddListener(EventType::UpdateGold, CallBack(this, &ProfitItemLock::UpdateGoldHandler));
-    listening_ = true;
+    subscriptions_.Listen<Events::UpdateGold>(this, &ProfitItemLock::UpdateGoldHandler);
 }
 
 ProfitItemLock::~ProfitItemLock() {
@@ -56,16 +55,14 @@ void ProfitItemLock::UpdateGoldHandler(const Big& gold) {
 
 void ProfitItemLock::OnBuyClick() {
     if (bought_ || IsGrey()) return;
-    if (BigNum::CompareTo(gamePanel->Gold(), price) < 0) return;
+    if (BigNum::CompareTo(Wallet::instance->Gold(), price) < 0) return;
     bought_ = true;
     buyAction();
     Destroy();
     transform->Destroy();
-    EventCenter::Broadcast(EventType::UnlockCompany);
+    Emit<Events::UnlockCompany>();
 }
 
 void ProfitItemLock::Destroy() {
-    if (!listening_) return;
-    listening_ = false;
-    EventCenter::RemoveListener(EventType::UpdateGold, CallBack(this, &ProfitItemLock::UpdateGoldHandler));
+    subscriptions_.Clear();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/BigNum.h"
+#include "core/Events.h"
 
 namespace engine {
 class Node;
@@ -45,6 +46,6 @@ public:
     bool IsBought() const { return bought_; }
 
 private:
-    bool listening_ = false;
+    Subscriptions subscriptions_;
     bool bought_ = false;
 };

@@ -3,9 +3,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/EventCenter.h"
+#include "core/Events.h"
 #include "core/LocalData.h"
 #include "platform/Analytics.h"
+#include "platform/PlatformKeys.h"
 
 namespace {
 
@@ -31,9 +32,9 @@ void AdsController::Init(std::unique_ptr<IAds> adsCommon) {
 
 void AdsController::AdsCallback(AdPos adPos) {
     const std::string name = AdPosName(adPos);
-    const int ads = LocalData::GetInt("ads") + 1;
-    LocalData::SetInt("ads", ads);
-    EventCenter::Broadcast(EventType::WatchedAd);
+    const int ads = LocalData::GetInt(PlatformKeys::ads) + 1;
+    LocalData::SetInt(PlatformKeys::ads, ads);
+    Emit<Events::WatchedAd>();
     Analytics::AddUserProperty("ads", 1);
     Analytics::Track("Ads_" + name);
     Analytics::Track("WatchAds");

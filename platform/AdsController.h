@@ -5,7 +5,7 @@
 #include "platform/IAds.h"
 
 // Holds the advertising provider and counts, broadcasts and reports every paid rewarded video.
-// Kept as SingleTon<AdsController>.
+// Kept as Singleton<AdsController>.
 class AdsController {
 public:
     // Where a rewarded video was watched; the names are also analytics vocabulary.

@@ -16,3 +16,8 @@ inline constexpr const char* nightSignIn = "nightSignIn";
 // The day the two sign-in flags belong to.
 inline constexpr const char* signInDay = "signInDay";
 }  // namespace DailyKeys
+
+class Model;
+
+// The daily tasks' and the sign-in's part of a new save (app/NewSave.cpp).
+void WriteDailyTaskFirstRun(const Model& model);

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/Music.h"
+#include "screens/Music.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "screens/CoinRain.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Music.h"
+#include "screens/Music.h"
 #include "core/Tool.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Random.h"

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/Command.h"
-#include "core/Controller.h"
 #include "core/Tool.h"
 #include "core/Tr.h"
 #include "engine/ui/Image.h"
@@ -43,11 +42,11 @@ void RainWarn::ShowWarn(RewardWarn::Currency currency, const std::string& count,
     reward_1->SetActive(two);
     reward_0_->rect.anchoredPosition.y = two ? kRowY : kSingleRowY;
 
-    Controller::instance->ExcuteCommand(Notifier(Command::OpenPanel, transform));
+    SendCommand(Notifier(Command::OpenPanel, transform));
     // A second reward inside the 3.5 s gets its own full 3.5 s instead of the first one's rest.
     closeRoutine_.Stop();
     engine::Node* panel = transform;
     closeRoutine_ = Tool::instance->Timerdown(
-        kShowSeconds, [panel] { Controller::instance->ExcuteCommand(Notifier(Command::ClosePanel, panel)); },
+        kShowSeconds, [panel] { SendCommand(Notifier(Command::ClosePanel, panel)); },
         transform);
 }

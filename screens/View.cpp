@@ -3,23 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <climits>
 #include <stdexcept>
 
-#include "core/Controller.h"
-#include "core/DateText.h"
-#include "core/EventCenter.h"
-#include "core/EventType.h"
-#include "core/LocalData.h"
-#include "core/Model.h"
-#include "core/Music.h"
+#include "core/Command.h"
+#include "screens/Music.h"
 #include "core/Tool.h"
-#include "economy/AccelPanel.h"
-#include "economy/GamePanel.h"
-#include "economy/OfflinePanel.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
-#include "engine/time/DeviceClock.h"
 #include "engine/time/Routines.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -27,10 +17,7 @@
 #include "engine/ui/Text.h"
 #include "platform/AdsNotice.h"
 #include "platform/Analytics.h"
-#include "screens/CurrencyAnim.h"
-#include "screens/DropWarn.h"
 #include "screens/HorseRaceLampTip.h"
-#include "screens/RainWarn.h"
 #include "screens/WordWarn.h"
 
 using engine::Node;
@@ -54,19 +41,11 @@ void PlaySound(SoundType type) {
     if (Music::instance) Music::instance->PlaySound(type);
 }
 
-// The main screen's icon the coins of a currency fly into: the template's named icon, or the
-// counter it stands next to.
-Node* TargetIcon(GamePanel* game, const char* iconName, engine::Component* fallback) {
-    if (!game) return nullptr;
-    if (Node* icon = game->transform->FindDeep(iconName)) return icon;
-    return fallback ? fallback->node : game->transform;
-}
-
 }  // namespace
 
 View::View(Node* root) {
     if (!root) throw std::invalid_argument("View: no root object");
-    if (!Controller::instance) throw std::logic_error("View: the root object's registry is not up");
+    if (!CommandRegistry::instance) throw std::logic_error("View: the root object's registry is not up");
     openPanelList.clear();
     waitOpenPanelList.clear();
     rewardWarnList.clear();
@@ -77,16 +56,8 @@ View::View(Node* root) {
     AddMask(nullptr, false);
     // The video service's words to the player ("no video right now") show as word notices.
     AdsNotice::SetHandler([this](const std::string& text) { ShowWordWarn(text); });
-    Controller::instance->RegisterCommand(Command::OpenPanel, this);
-    Controller::instance->RegisterCommand(Command::ClosePanel, this);
-
-    // In the order the screens stack up; screens of features not in the game yet are left out.
-    gamePanel_ = std::make_unique<GamePanel>(Create("Prefabs/gamePanel"));
-    gamePanel = gamePanel_.get();
-    dropWarn_ = std::make_unique<DropWarn>(Create("Prefabs/dropWarn"));
-    dropWarn = dropWarn_.get();
-    accelPanel_ = std::make_unique<AccelPanel>(Create("Prefabs/NX/accelPanel"));
-    accelPanel = accelPanel_.get();
+    CommandRegistry::instance->RegisterCommand(Command::OpenPanel, this);
+    CommandRegistry::instance->RegisterCommand(Command::ClosePanel, this);
 }
 
 View::~View() {
@@ -114,69 +85,12 @@ void View::AddMask(Node* canvas, bool clickMask) {
         if (!button) button = mask->AddComponent<engine::Button>();
         button->AddListener([this] {
             if (!openPanelList.empty())
-                Controller::instance->ExcuteCommand(Notifier(Command::ClosePanel, openPanelList.back()));
+                SendCommand(Notifier(Command::ClosePanel, openPanelList.back()));
         });
     }
 }
 
-void View::Start() {
-    if (gamePanel) gamePanel->Start();
-    if (accelPanel) accelPanel->Start();
-
-    if (gamePanel) {
-        goldAnim_ = std::make_unique<CurrencyAnim>(
-            transform, TargetIcon(gamePanel, "goldIcon", gamePanel->goldText), RewardWarn::Currency::gold);
-        moneyAnim_ = std::make_unique<CurrencyAnim>(
-            transform, TargetIcon(gamePanel, "moneyIcon", gamePanel->moneyText), RewardWarn::Currency::money);
-        brickAnim_ = std::make_unique<CurrencyAnim>(
-            transform, TargetIcon(gamePanel, "headIcon", gamePanel->headImage), RewardWarn::Currency::brick);
-        goldAnim = goldAnim_.get();
-        moneyAnim = moneyAnim_.get();
-        brickAnim = brickAnim_.get();
-    }
-    rainWarn_ = std::make_unique<RainWarn>(Create("Prefabs/rainWarn"));
-    rainWarn = rainWarn_.get();
-    // The fly box ("Prefabs/flyBox") is created here too once it is part of the game.
-
-    EventCenter::Broadcast(EventType::LoadingFinish);
-    LocalData::SetInt("nowDay", engine::DeviceClock::NowLocal().day);
-}
-
-void View::Update(float dt) {
-    if (gamePanel) gamePanel->Update(dt);
-}
-
-void View::Destroy() {
-    if (gamePanel) gamePanel->Destroy();
-    if (accelPanel) accelPanel->Destroy();
-}
-
-engine::RoutineHandle View::Resume() {
-    return engine::Routines::EndOfFrame([this] { ResumeCheck(); }, transform);
-}
-
-void View::ResumeCheck() {
-    const Model& model = *Model::instance;
-    if (LocalData::GetInt("guide") >= model.GetGlobal("guideAwardStep").AsInt()) {
-        // A save without a readable moment of leaving has nothing to pay for.
-        const auto left = DateText::ParseMoment(LocalData::GetString("offlineTime"));
-        if (left) {
-            const double away = engine::DeviceClock::NowUnix() - engine::DeviceClock::FromLocal(*left);
-            // A clock set years ahead must not wrap the seconds round to a negative number.
-            const int seconds = away >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(away);
-            if (seconds >= model.GetGlobal("offlineIncomeMin").AsInt()) {
-                if (!offlinePanel) {
-                    offlinePanel_ = std::make_unique<OfflinePanel>(Create("Prefabs/offlinePanel"));
-                    offlinePanel = offlinePanel_.get();
-                }
-                offlinePanel->UpdateShow(seconds);
-            }
-        }
-    }
-    // The party screen recomputes its cool-down here on every resume once it is in the game.
-}
-
-void View::Excute(const Notifier& notifier) {
+void View::Execute(const Notifier& notifier) {
     switch (notifier.cmd) {
         case Command::WaitOpenPanel:
             AddWaitOpenPanel(notifier.body);
@@ -202,7 +116,7 @@ void View::OpenPanel(Node* panel) {
     mask->SetSiblingIndex(panel->GetSiblingIndex());
     if (!mask->ActiveSelf()) {
         mask->SetActive(true);
-        Tools().Rorate(maskLight, kMaskLightPeriod, true);
+        Tools().Rotate(maskLight, kMaskLightPeriod, true);
     }
     panel->rect.localScale = {kPopInScale, kPopInScale};
     panel->SetActive(true);
@@ -265,7 +179,7 @@ void View::InsGuidePanel() {
 
 void View::InsGuideOverPanel() {
     Node* panel = Create("Prefabs/NX/guideOverPanel");
-    Controller::instance->ExcuteCommand(Notifier(Command::OpenPanel, panel));
+    SendCommand(Notifier(Command::OpenPanel, panel));
 }
 
 engine::RoutineHandle View::ShowRewardWarn(RewardWarn::Currency currency, const std::string& text,

@@ -12,22 +12,52 @@ namespace engine {
 class Node;
 }
 
+// The screens the panel fields point at (each is built and owned by the shell, app/Screens.cpp).
 class AccelPanel;
+class AchievementPanel;
+class BillboardMsgPanel;
+class BillboardPanel;
 class CurrencyAnim;
+class DailyTaskPanel;
 class DropWarn;
+class EarningPanel;
+class ECompetitionOverPanel;
+class ECompetitionPanel;
+class ECompetitionSignUpPanel;
+class ExpressPanel;
+class ExtraPanel;
+class FinalAimPanel;
+class FlyBox;
 class GamePanel;
 class Guide;
 class HorseRaceLampTip;
+class InvestPanel;
+class InvitePanel;
+class NewCompanyWindow;
 class OfflinePanel;
+class OpenRedEnvelopeWindow;
+class PartyPanel;
+class PlayerInfoPanel;
 class RainWarn;
+class RandomRewardPanel;
+class ReduceTimePanel;
+class RewardPanel;
+class SignInPanel;
+class StreetPanel;
+class TargetPanel;
+class TitlePanel;
+class TitleWindow;
+class TradeWarPKPanel;
+class TradeWarPanel;
 class WordWarn;
 
-// The screen root: builds every screen hidden from its template, forwards the root object's
-// lifecycle to them, and runs the panel commands (one dimming mask just beneath the top panel,
-// a queue of panels waiting for the last open one to close). Also hosts the notice routines.
+// The screen root and panel service: runs the panel commands (one dimming mask just beneath the
+// top panel, a queue of panels waiting for the last open one to close) and hosts the notice
+// routines. It owns no screen and knows none: the shell builds the screens (app/Screens.cpp)
+// and fills the panel fields, which other screens read (null while a screen is not built).
 class View : public ICommand {
 public:
-    // Builds the mask and every screen under root, and registers for the panel commands.
+    // Builds the mask under root and registers for the panel commands.
     explicit View(engine::Node* root);
     ~View() override;
     View(const View&) = delete;
@@ -43,26 +73,50 @@ public:
     std::vector<RewardWarn*> rewardWarnList;       // idle notices kept for reuse
     std::vector<WordWarn*> wordWarnList;
 
-    // Screens (owned by the view; the fields grow as screens are added to the game).
+    // The screens, set by the shell as it builds them (plain pointers: the shell owns them).
     GamePanel* gamePanel = nullptr;
+    TargetPanel* targetPanel = nullptr;
+    InvestPanel* investPanel = nullptr;
+    AchievementPanel* achievementPanel = nullptr;
+    PartyPanel* partyPanel = nullptr;
     DropWarn* dropWarn = nullptr;
+    BillboardPanel* billboardPanel = nullptr;
+    BillboardMsgPanel* billboardMsgPanel = nullptr;
+    RewardPanel* rewardPanel = nullptr;
+    ExtraPanel* extraPanel = nullptr;
+    StreetPanel* streetPanel = nullptr;
     AccelPanel* accelPanel = nullptr;
-    OfflinePanel* offlinePanel = nullptr;  // created on the first resume that pays offline gold
-    Guide* guidePanel = nullptr;           // created by the tutorial when it runs
+    EarningPanel* earningPanel = nullptr;
+    InvitePanel* invitePanel = nullptr;
+    ExpressPanel* expressPanel = nullptr;
+    ReduceTimePanel* reduceTimePanel = nullptr;
+    TitlePanel* titlePanel = nullptr;
+    TitleWindow* titleWindow = nullptr;
+    PlayerInfoPanel* playerInfoPanel = nullptr;
+    SignInPanel* signInPanel = nullptr;
+    RandomRewardPanel* randomRewardPanel = nullptr;
+    FinalAimPanel* finalAimPanel = nullptr;
+    NewCompanyWindow* newCompanyWindow = nullptr;
+    OpenRedEnvelopeWindow* openRedEnvelopeWindow = nullptr;
+    DailyTaskPanel* dailyTaskPanel = nullptr;
+    TradeWarPanel* tradeWarPanel = nullptr;
+    TradeWarPKPanel* tradeWarPKPanel = nullptr;
+    ECompetitionPanel* eCompetitionPanel = nullptr;
+    ECompetitionOverPanel* eCompetitionOverPanel = nullptr;
+    ECompetitionSignUpPanel* eCompetitionSignUpPanel = nullptr;
 
     CurrencyAnim* goldAnim = nullptr;
     CurrencyAnim* moneyAnim = nullptr;
     CurrencyAnim* brickAnim = nullptr;
     RainWarn* rainWarn = nullptr;
+    FlyBox* flyBox = nullptr;
+    OfflinePanel* offlinePanel = nullptr;  // created on the first resume that pays offline gold
+    Guide* guidePanel = nullptr;           // created by the tutorial when it runs
 
-    // The root object's lifecycle.
-    void Start();
-    void Update(float dt);
-    void Destroy();
-    // Started by the root object whenever the app comes back from the background.
-    engine::RoutineHandle Resume();
+    // Builds a template under the root, named after the template (analytics name panels so).
+    engine::Node* Create(const std::string& resourceName);
 
-    void Excute(const Notifier& notifier) override;
+    void Execute(const Notifier& notifier) override;
 
     // Opens the panel unless a full-screen panel is open; then it waits for the panels to close.
     void ShieldFullPanel(engine::Node* panel);
@@ -89,18 +143,7 @@ private:
     void ClosePanel(engine::Node* panel);
     void AddWaitOpenPanel(engine::Node* panel);
     void AddMask(engine::Node* canvas, bool clickMask);
-    // Builds a template under the root, named after the template (analytics name panels so).
-    engine::Node* Create(const std::string& resourceName);
-    void ResumeCheck();
 
-    std::unique_ptr<GamePanel> gamePanel_;
-    std::unique_ptr<DropWarn> dropWarn_;
-    std::unique_ptr<AccelPanel> accelPanel_;
-    std::unique_ptr<OfflinePanel> offlinePanel_;
-    std::unique_ptr<CurrencyAnim> goldAnim_;
-    std::unique_ptr<CurrencyAnim> moneyAnim_;
-    std::unique_ptr<CurrencyAnim> brickAnim_;
-    std::unique_ptr<RainWarn> rainWarn_;
     std::vector<std::unique_ptr<RewardWarn>> rewardWarns_;  // every notice ever made
     std::vector<std::unique_ptr<WordWarn>> wordWarns_;
     std::vector<std::unique_ptr<HorseRaceLampTip>> lampTips_;  // those scrolling now

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <variant>
 
+#include "app/NewSave.h"
 #include "core/DataTable.h"
 #include "core/DateText.h"
 #include "core/LocalData.h"
@@ -71,7 +72,7 @@ protected:
     }
     std::string LoadError() {
         try {
-            Model model(nullptr);
+            Model model(nullptr, &WriteNewSave);
         } catch (const DataTableError& e) {
             return e.what();
         }
@@ -83,7 +84,7 @@ protected:
 };
 
 TEST_F(ModelTest, LoadsEveryTableIntoItsMap) {
-    Model model(nullptr);
+    Model model(nullptr, &WriteNewSave);
     EXPECT_EQ(Model::instance, &model);
     EXPECT_EQ(LocalData::code, ProjectCode::Project_x);
     EXPECT_EQ(model.language, "Chinese");
@@ -119,7 +120,7 @@ TEST_F(ModelTest, TargetLaddersCollectPresentCampsInFileOrder) {
           "{\"id\":1,\"camp0\":[20,0,2,2],\"camp3\":[7,3,1,2]},\n"
           "{\"id\":2,\"camp0\":[30,0,1,2],\"camp3\":null}\n"
           "]\n");
-    Model model(nullptr);
+    Model model(nullptr, &WriteNewSave);
     ASSERT_EQ(model.targetDic.size(), 11u);
     EXPECT_EQ(model.targetDic.at(0),
               (std::vector<std::vector<int>>{{10, 0, 1, 2}, {20, 0, 2, 2}, {30, 0, 1, 2}}));
@@ -240,7 +241,7 @@ using Expected = std::variant<int, float, std::string, bool, std::vector<int>, s
 
 TEST_F(ModelTest, FirstRunWritesTheCatalogueStartValues) {
     engine::DeviceClock::Fix(engine::DeviceClock::FromLocal({2026, 12, 23, 9, 5, 7}));
-    Model model(nullptr);
+    Model model(nullptr, &WriteNewSave);
     const std::string now = "2026/12/23 9:05:07";
     const std::string yearAhead =
         DateText::FormatEpochSeconds(engine::DeviceClock::LocalEpochSeconds() + 365 * 86400.0);

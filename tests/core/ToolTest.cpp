@@ -179,10 +179,10 @@ TEST_F(ToolTest, DropWarnSlidesInStaysAndHides) {
     EXPECT_FALSE(node->ActiveSelf());
 }
 
-TEST_F(ToolTest, RorateTurnsTheAskedWayForeverUntilKilled) {
+TEST_F(ToolTest, RotateTurnsTheAskedWayForeverUntilKilled) {
     for (const bool clockwise : {true, false}) {
         node->rect.rotationZ = 33.0f;
-        tool.Rorate(node, 4.0f, clockwise);
+        tool.Rotate(node, 4.0f, clockwise);
         Run(1.0f);
         const float quarter = node->rect.rotationZ;
         EXPECT_NEAR(quarter, clockwise ? -90.0f : 90.0f, 0.5f);

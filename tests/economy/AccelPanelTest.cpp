@@ -93,12 +93,12 @@ TEST_F(AccelPanelTest, BoostRunsDownAndEndsWithEverythingBackToNormal) {
     StartGame();
     EXPECT_FALSE(Game().accelTimeText->node->ActiveSelf()) << "no clock while nothing runs";
     EXPECT_TRUE(AccelRedShown()) << "no boost: the button's dot invites one";
-    EXPECT_FALSE(Accel().isLanuch);
+    EXPECT_FALSE(Accel().isLaunch);
     EXPECT_TRUE(AllTempProducts(1.0f));
     const Big baseIncome = Game().Income(1);
 
     WatchVideo();
-    EXPECT_TRUE(Accel().isLanuch);
+    EXPECT_TRUE(Accel().isLaunch);
     EXPECT_TRUE(AllTempProducts(2.0f));
     EXPECT_TRUE(SameBig(Game().Income(1), BigNum::Multiply(baseIncome, 2.0f)));
     EXPECT_EQ(SpeedTwos(), 1);
@@ -113,10 +113,10 @@ TEST_F(AccelPanelTest, BoostRunsDownAndEndsWithEverythingBackToNormal) {
     // Run it down to the last seconds, then past the end.
     Accel().remainingTime = 3.0f;
     Seconds(2.0f);
-    EXPECT_TRUE(Accel().isLanuch);
+    EXPECT_TRUE(Accel().isLaunch);
     EXPECT_EQ(MainClock(), "00:00:01");
     Seconds(1.0f);
-    EXPECT_FALSE(Accel().isLanuch);
+    EXPECT_FALSE(Accel().isLaunch);
     EXPECT_TRUE(AllTempProducts(1.0f)) << "exactly 1 again";
     EXPECT_TRUE(SameBig(Game().Income(1), baseIncome));
     EXPECT_EQ(SpeedTwos(), 0);
@@ -144,7 +144,7 @@ TEST_F(AccelPanelTest, TimeLeftIsSavedAndSurvivesARestart) {
 
     Restart();
     EXPECT_NEAR(Accel().remainingTime, shown, 5.01f);
-    EXPECT_TRUE(Accel().isLanuch);
+    EXPECT_TRUE(Accel().isLaunch);
     EXPECT_TRUE(AllTempProducts(2.0f));
     EXPECT_EQ(SpeedTwos(), 1);
     EXPECT_FALSE(AccelRedShown());
@@ -171,7 +171,7 @@ TEST_F(AccelPanelTest, AbsenceUsesUpBoostAndPaysOfflineGoldAtTheRateOfLeaving) {
     EXPECT_TRUE(SameBig(Offline()->income, BigNum::Multiply(boosted, 5000.0f)));
     EXPECT_EQ(SpeedTwos(), 0) << "the animations slow down at once";
     Seconds(1.0f);
-    EXPECT_FALSE(Accel().isLanuch);
+    EXPECT_FALSE(Accel().isLaunch);
     EXPECT_TRUE(AllTempProducts(1.0f));
     EXPECT_TRUE(SameBig(Game().Income(1), BigNum::Multiply(boosted, 0.5f)));
 }
@@ -189,7 +189,7 @@ TEST_F(AccelPanelTest, TutorialStepsGiveTheFirstBoostFree) {
     LocalData::SetInt("guide", 14);
     ASSERT_TRUE(Accel().videoBtn->Click());
     EXPECT_NEAR(Accel().remainingTime, 7200.0f, 0.5f);
-    EXPECT_TRUE(Accel().isLanuch);
+    EXPECT_TRUE(Accel().isLaunch);
     EXPECT_FALSE(AccelRedShown());
     EXPECT_FALSE(Accel().transform->ActiveSelf()) << "closed";
     EXPECT_EQ(LocalData::GetInt("ads"), 0) << "no video was watched";

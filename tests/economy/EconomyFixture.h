@@ -4,12 +4,15 @@
 
 #include <memory>
 
+#include "app/NewSave.h"
 #include "core/EventCenter.h"
 #include "core/LocalData.h"
 #include "core/Model.h"
 #include "core/Tool.h"
+#include "economy/Companies.h"
 #include "economy/GamePanel.h"
 #include "economy/ProfitItem.h"
+#include "economy/Wallet.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
@@ -35,7 +38,9 @@ protected:
         root->rect.anchorMin = {0, 0};
         root->rect.anchorMax = {1, 1};
         root->rect.sizeDelta = {0, 0};
-        model = std::make_unique<Model>(root.get());
+        model = std::make_unique<Model>(root.get(), &WriteNewSave);
+        wallet = std::make_unique<Wallet>();
+        companies = std::make_unique<Companies>(*model);
         tool = std::make_unique<Tool>();
         Analytics::TakeEvents();
     }
@@ -48,6 +53,8 @@ protected:
         engine::Node::FlushDestroyed();  // nodes marked for destruction still belong to the tree
         root.reset();
         tool.reset();
+        companies.reset();
+        wallet.reset();
         model.reset();
         EventCenter::Clear();
         engine::PrefStore::DeleteAll();
@@ -87,6 +94,8 @@ protected:
 
     std::unique_ptr<engine::Node> root;
     std::unique_ptr<Model> model;
+    std::unique_ptr<Wallet> wallet;
+    std::unique_ptr<Companies> companies;
     std::unique_ptr<Tool> tool;
     std::unique_ptr<GamePanel> panel;
 };

@@ -254,28 +254,6 @@ TEST_F(GamePanelTest, ExpressButtonShowsOnceEveryCompanyIsUnlocked) {
     EXPECT_TRUE(game.expressBtn->node->ActiveSelf());
 }
 
-TEST_F(GamePanelTest, ButtonsHideTheirNoticeDots) {
-    GamePanel& game = Build();
-    const std::vector<std::pair<engine::Button*, engine::Node*>> pairs = {
-        {game.billboardBtn, game.billboardRed},
-        {game.taskBtn, game.taskRed},
-        {game.investBtn, game.investRed},
-        {game.earningBtn, game.earningRed},
-        {game.finalAnimBtn, game.finalAnimRed},
-        {game.partyBtn, game.partyRed},
-        {game.achievementBtn, game.achievementRed},
-        {game.signBtn, game.signRed},
-        {game.accelBtn, game.accelRed},
-        {game.tradeWarBtn, game.tradeWarRed},
-        {game.extraBtn, game.extraRed},
-    };
-    for (const auto& [button, dot] : pairs) {
-        dot->SetActive(true);
-        button->Click();
-        EXPECT_FALSE(dot->ActiveSelf()) << button->node->name;
-    }
-}
-
 TEST_F(GamePanelTest, ScreenHasTheNamedPartsOtherScreensUse) {
     GamePanel& game = Build();
     for (const char* path : {"side/accelBtn", "side/expressBtn", "bottom/investBtn", "top/billboardBtn",

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "core/BigNum.h"
-#include "core/Controller.h"
+#include "app/Controller.h"
 #include "core/EventCenter.h"
 #include "core/LocalData.h"
 #include "core/Model.h"
-#include "core/SingleTon.h"
+#include "core/Singleton.h"
 #include "core/Tr.h"
 #include "economy/AccelPanel.h"
 #include "economy/GamePanel.h"
@@ -65,7 +65,7 @@ protected:
 
     static void ClearStatics() {
         EventCenter::Clear();
-        SingleTon<AdsController>::Reset();
+        Singleton<AdsController>::Reset();
         engine::Templates::ClearCache();
         engine::Input::Reset();
     }

@@ -8,7 +8,7 @@
 
 #include "core/EventCenter.h"
 #include "core/LocalData.h"
-#include "core/SingleTon.h"
+#include "core/Singleton.h"
 #include "engine/Log.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/Command.h"
-#include "core/Controller.h"
+#include "app/Controller.h"
 #include "core/LocalData.h"
-#include "core/Music.h"
+#include "screens/Music.h"
 #include "core/Tool.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
@@ -41,7 +41,7 @@ constexpr float kFrame = 1.0f / 64.0f;
 // Stands in for the panel manager: remembers the panel commands the notices send.
 class CommandLog : public ICommand {
 public:
-    void Excute(const Notifier& n) override { seen.push_back({n.cmd, n.body}); }
+    void Execute(const Notifier& n) override { seen.push_back({n.cmd, n.body}); }
     struct Entry {
         Command cmd;
         Node* body;

@@ -4,16 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "core/Controller.h"
+#include "app/NewSave.h"
+#include "app/Screens.h"
+#include "app/Controller.h"
 #include "core/DateText.h"
 #include "core/EventCenter.h"
 #include "core/LocalData.h"
 #include "core/Model.h"
-#include "core/Music.h"
+#include "screens/Music.h"
 #include "core/Tool.h"
 #include "economy/AccelPanel.h"
+#include "economy/Companies.h"
 #include "economy/GamePanel.h"
 #include "economy/OfflinePanel.h"
+#include "economy/Wallet.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
 #include "engine/prefs/PrefStore.h"
@@ -58,22 +62,28 @@ protected:
         root->rect.sizeDelta = {0, 0};
         Controller::instance = &controller;
         controller.transform = root.get();
-        model = std::make_unique<Model>(root.get());
+        model = std::make_unique<Model>(root.get(), &WriteNewSave);
+        wallet = std::make_unique<Wallet>();
+        companies = std::make_unique<Companies>(*model);
         view = std::make_unique<View>(root.get());
+        screens = std::make_unique<Screens>(*view);
         music = std::make_unique<Music>(root.get());
         tool = std::make_unique<Tool>();
         Analytics::TakeEvents();
         engine::Audio::ClearRecord();
     }
     void TearDown() override {
-        if (view) view->Destroy();
+        if (screens) screens->Destroy();
         engine::Tweens::KillAll();
         engine::Routines::StopAll();
+        screens.reset();
         view.reset();
         root.reset();
         Node::FlushDestroyed();
         tool.reset();
         music.reset();
+        companies.reset();
+        wallet.reset();
         model.reset();
         Controller::instance = nullptr;
         EventCenter::Clear();
@@ -83,7 +93,7 @@ protected:
         Model::SetLanguageOverride("");
     }
     void Frame() {
-        view->Update(kFrame);
+        screens->Frame(kFrame);
         engine::Routines::Tick(kFrame);
         engine::Tweens::Tick(kFrame, kFrame);
         engine::Routines::RunEndOfFrame();
@@ -97,9 +107,9 @@ protected:
         p->SetActive(false);
         return p;
     }
-    void Open(Node* panel) { controller.ExcuteCommand(Notifier(Command::OpenPanel, panel)); }
-    void Close(Node* panel) { controller.ExcuteCommand(Notifier(Command::ClosePanel, panel)); }
-    void Wait(Node* panel) { view->Excute(Notifier(Command::WaitOpenPanel, panel)); }
+    void Open(Node* panel) { controller.ExecuteCommand(Notifier(Command::OpenPanel, panel)); }
+    void Close(Node* panel) { controller.ExecuteCommand(Notifier(Command::ClosePanel, panel)); }
+    void Wait(Node* panel) { view->Execute(Notifier(Command::WaitOpenPanel, panel)); }
     std::vector<std::string> EventNames() {
         std::vector<std::string> names;
         for (const auto& e : Analytics::TakeEvents())
@@ -122,7 +132,10 @@ protected:
     Controller controller;
     std::unique_ptr<Node> root;
     std::unique_ptr<Model> model;
+    std::unique_ptr<Wallet> wallet;
+    std::unique_ptr<Companies> companies;
     std::unique_ptr<View> view;
+    std::unique_ptr<Screens> screens;
     std::unique_ptr<Music> music;
     std::unique_ptr<Tool> tool;
 };
@@ -148,7 +161,7 @@ TEST_F(ViewTest, StartAimsTheCoinsBuildsTheRewardPanelAnnouncesAndRecordsTheDay)
     static int finished;
     finished = 0;
     EventCenter::AddListener(EventType::LoadingFinish, CallBack<>(+[] { ++finished; }));
-    view->Start();
+    screens->Start();
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(LocalData::GetInt("nowDay"), 10);
     ASSERT_NE(view->goldAnim, nullptr);
@@ -293,7 +306,7 @@ TEST_F(ViewTest, ResumePaysOfflineTimeOnlyPastTheTutorialsAwardStepAndTheMinimum
         LocalData::SetString("offlineTime", DateText::NowMomentText());
         engine::DeviceClock::Advance(c.away);
         const OfflinePanel* before = view->offlinePanel;
-        view->Resume();
+        screens->Resume();
         EXPECT_EQ(view->offlinePanel, before) << "nothing before the end of the frame";
         Frame();
         if (c.pays) {
@@ -313,14 +326,14 @@ TEST_F(ViewTest, ResumePaysOfflineTimeOnlyPastTheTutorialsAwardStepAndTheMinimum
 TEST_F(ViewTest, FirstResumeMeasuresFromTheFirstRunAndAnUnreadableMomentPaysNothing) {
     LocalData::SetInt("guide", Model::instance->GetGlobal("guideAwardStep").AsInt());
     engine::DeviceClock::Advance(3600.0);
-    view->Resume();
+    screens->Resume();
     Frame();
     ASSERT_NE(view->offlinePanel, nullptr);
     EXPECT_TRUE(view->offlinePanel->transform->ActiveSelf());
     Close(view->offlinePanel->transform);
 
     LocalData::SetString("offlineTime", "not a moment");
-    view->Resume();
+    screens->Resume();
     Frame();
     EXPECT_FALSE(view->offlinePanel->transform->ActiveSelf());
 }

@@ -5,7 +5,7 @@
 // A lazily created process-wide object: the first read of Instance() makes one T with its default
 // constructor; SetInstance replaces it (tests and restarts use Reset).
 template <class T>
-class SingleTon {
+class Singleton {
 public:
     static T& Instance() {
         if (!Holder()) Holder() = std::make_unique<T>();

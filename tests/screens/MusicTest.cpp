@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/LocalData.h"
-#include "core/Music.h"
+#include "screens/Music.h"
 #include "engine/Log.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"

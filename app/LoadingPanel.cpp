@@ -1,12 +1,14 @@
-#include "core/LoadingPanel.h"
+#include "app/LoadingPanel.h"
+
+#include "app/AppKeys.h"
 
 #include <fmt/core.h>
 
 #include "core/AppInfo.h"
-#include "core/EventCenter.h"
+#include "core/Events.h"
 #include "core/LocalData.h"
 #include "core/Model.h"
-#include "core/SingleTon.h"
+#include "core/Singleton.h"
 #include "core/Tr.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
@@ -20,6 +22,7 @@
 #include "platform/Analytics.h"
 #include "platform/MorlaSdk.h"
 #include "screens/View.h"
+#include "tutorial/TutorialKeys.h"
 
 using engine::Node;
 
@@ -48,17 +51,17 @@ LoadingPanel::LoadingPanel(Node* root) : transform(root) {
     tipText = Need(transform, "tipText");
 
     // 1. The advertising provider, once for the whole run.
-    SingleTon<AdsController>::Instance().Init(std::make_unique<AdsBridge>());
+    Singleton<AdsController>::Instance().Init(std::make_unique<AdsBridge>());
     // 2. The description block is for players reading Chinese only.
     if (!IsChineseSimplified(Model::RequestedLanguage())) {
         if (Node* desc = transform->Find("desc")) desc->Destroy();
     }
     // 3. The two links and the tick box.
     OnClick(protocolBtn, [] {
-        if (IAds* ads = SingleTon<AdsController>::Instance().AdsInstance()) ads->JumpToUserAgreementView();
+        if (IAds* ads = Singleton<AdsController>::Instance().AdsInstance()) ads->JumpToUserAgreementView();
     });
     OnClick(privacyBtn, [] {
-        if (IAds* ads = SingleTon<AdsController>::Instance().AdsInstance()) ads->JumpToPrivacyPolicyView();
+        if (IAds* ads = Singleton<AdsController>::Instance().AdsInstance()) ads->JumpToPrivacyPolicyView();
     });
     OnClick(clickBtn, [this] { OnClickAgree(); });
     // Texts of the links and the tick line.
@@ -72,14 +75,12 @@ LoadingPanel::LoadingPanel(Node* root) : transform(root) {
     if (auto* t = Need(transform, "version")->GetComponent<engine::Text>())
         t->SetText(fmt::format("v{0}", AppInfo::Version()));
     // 5. Hear when the game has loaded.
-    EventCenter::AddListener(EventType::LoadingFinish, CallBack<>(this, &LoadingPanel::LoadingFinish));
+    subscriptions_.Listen<Events::LoadingFinish>(this, &LoadingPanel::LoadingFinish);
     // 6. The entry animation.
     PlayEntryAnimation();
 }
 
-LoadingPanel::~LoadingPanel() {
-    if (!destroyed_) EventCenter::RemoveListener(EventType::LoadingFinish, CallBack<>(this, &LoadingPanel::LoadingFinish));
-}
+LoadingPanel::~LoadingPanel() = default;
 
 void LoadingPanel::PlayEntryAnimation() {
     Node* left = Need(transform, "buildingLeft");
@@ -99,7 +100,7 @@ void LoadingPanel::PlayEntryAnimation() {
 }
 
 void LoadingPanel::Start() {
-    userAgree = LocalData::GetBool("UserAgreeProtocol");
+    userAgree = LocalData::GetBool(AppKeys::userAgreeProtocol);
     tipText->SetActive(false);
     rightImage->SetActive(userAgree);
     Analytics::TrackInstall();
@@ -112,7 +113,7 @@ void LoadingPanel::OnClickAgree() {
     userAgree = !userAgree;
     tipText->SetActive(!userAgree);
     rightImage->SetActive(userAgree);
-    LocalData::SetBool("UserAgreeProtocol", userAgree);
+    LocalData::SetBool(AppKeys::userAgreeProtocol, userAgree);
 }
 
 bool LoadingPanel::Update(float dt) {
@@ -131,10 +132,10 @@ bool LoadingPanel::Update(float dt) {
 
 void LoadingPanel::OnDestroy() {
     destroyed_ = true;
-    EventCenter::RemoveListener(EventType::LoadingFinish, CallBack<>(this, &LoadingPanel::LoadingFinish));
+    subscriptions_.Clear();
     const int guideMaxStep = Model::instance->globalDic.at("guideMaxStep").AsInt();
-    const int cutscenes = LocalData::GetInt("cutscenesIndex");
-    if (LocalData::GetInt("guide") < guideMaxStep && cutscenes > 0) {
+    const int cutscenes = LocalData::GetInt(TutorialKeys::cutscenesIndex);
+    if (LocalData::GetInt(TutorialKeys::guide) < guideMaxStep && cutscenes > 0) {
         if (View::instance) View::instance->InsGuidePanel();
     }
     // The intro comic of a first run; its screen ships with the tutorial.

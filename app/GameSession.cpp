@@ -1,4 +1,4 @@
-#include "core/GameSession.h"
+#include "app/GameSession.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -12,7 +12,7 @@
 #include "core/EventCenter.h"
 #include "core/LocalData.h"
 #include "core/Model.h"
-#include "core/SingleTon.h"
+#include "core/Singleton.h"
 #include "core/Tr.h"
 #include "engine/Log.h"
 #include "engine/audio/Audio.h"
@@ -29,7 +29,7 @@
 #include "platform/AdsController.h"
 #include "platform/Analytics.h"
 #include "platform/StandInAdSdk.h"
-#include "core/Controller.h"
+#include "app/Controller.h"
 
 namespace fs = std::filesystem;
 
@@ -114,7 +114,7 @@ namespace {
 // Game-wide statics that outlive one run of the game object.
 void ClearGameStatics() {
     EventCenter::Clear();
-    SingleTon<AdsController>::Reset();
+    Singleton<AdsController>::Reset();
     engine::Templates::ClearCache();
     engine::Input::Reset();
 }
@@ -188,7 +188,7 @@ int GameSession::RunInteractive(volatile std::sig_atomic_t& stop) {
             }
             if (ev.wheel != 0.0f) engine::Input::Wheel(ev.wheelPosition, ev.wheel);
             for (int key : ev.keys) {
-                if (key == SDLK_F3 && Controller::instance) Controller::instance->IsDebug = !Controller::instance->IsDebug;
+                if (key == SDLK_F3 && Controller::instance) Controller::instance->ToggleDebug();
             }
         }
         auto now = Clock::now();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Events.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -38,4 +39,5 @@ private:
     void PlayEntryAnimation();
     void OnDestroy();
     bool destroyed_ = false;
+    Subscriptions subscriptions_;
 };

@@ -1,32 +1,31 @@
-#include "core/Controller.h"
+#include "app/Controller.h"
 
 #include <fmt/core.h>
 
 #include "core/AppInfo.h"
 #include "core/BigNum.h"
 #include "core/DateText.h"
-#include "core/LoadingPanel.h"
+#include "activities/ActivitiesKeys.h"
+#include "app/LoadingPanel.h"
+#include "app/NewSave.h"
+#include "app/Screens.h"
+#include "core/CoreKeys.h"
 #include "core/LocalData.h"
 #include "core/Model.h"
-#include "core/Music.h"
+#include "screens/Music.h"
 #include "core/Tool.h"
-#include "economy/GamePanel.h"
+#include "economy/Companies.h"
+#include "economy/EconomyKeys.h"
+#include "economy/Wallet.h"
 #include "engine/Log.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
 #include "platform/Analytics.h"
+#include "progression/ProgressionKeys.h"
+#include "street/StreetKeys.h"
 #include "screens/View.h"
 
 Controller* Controller::instance = nullptr;
-
-const char* CommandName(Command cmd) {
-    switch (cmd) {
-        case Command::OpenPanel: return "OpenPanel";
-        case Command::ClosePanel: return "ClosePanel";
-        case Command::WaitOpenPanel: return "WaitOpenPanel";
-    }
-    return "Unknown";
-}
 
 Controller::Controller() = default;
 
@@ -35,34 +34,13 @@ Controller::~Controller() {
     // the reverse order of their creation.
     tool_.reset();
     music_.reset();
+    screens_.reset();
     view_.reset();
+    companies_.reset();
+    wallet_.reset();
     model_.reset();
     loading_.reset();
     if (instance == this) instance = nullptr;
-}
-
-void Controller::RegisterCommand(Command cmd, ICommand* command) {
-    auto it = commandDic.find(cmd);
-    if (it == commandDic.end()) {
-        commandDic[cmd].push_back(command);
-        return;
-    }
-    for (ICommand* existing : it->second) {
-        if (existing == command) {
-            engine::Log::Error(fmt::format("Repeat Register : {}\nObject :{}", CommandName(cmd),
-                                           static_cast<const void*>(command)));
-            return;
-        }
-    }
-    it->second.push_back(command);
-}
-
-void Controller::ExcuteCommand(const Notifier& notifier) {
-    auto it = commandDic.find(notifier.cmd);
-    if (it == commandDic.end()) return;
-    // A handler may register another; run the list as it stood.
-    const std::vector<ICommand*> handlers = it->second;
-    for (ICommand* handler : handlers) handler->Excute(notifier);
 }
 
 void Controller::ShowMsg(const std::string& Msg) {
@@ -78,21 +56,24 @@ void Controller::OnCreate(engine::Node* root) {
     engine::Node* loadingNode = engine::Templates::Instantiate("Prefabs/loadingPanel", root);
     loading_ = std::make_unique<LoadingPanel>(loadingNode);
     loadingPanel = loading_.get();
-    model_ = std::make_unique<Model>(root);
+    model_ = std::make_unique<Model>(root, &WriteNewSave);
+    wallet_ = std::make_unique<Wallet>();
+    companies_ = std::make_unique<Companies>(*model_);
     view_ = std::make_unique<View>(root);
+    screens_ = std::make_unique<Screens>(*view_);
     music_ = std::make_unique<Music>(root);
     tool_ = std::make_unique<Tool>();
 }
 
 void Controller::OnStart() {
     model_->Start();
-    view_->Start();
+    screens_->Start();
     if (loading_) loading_->Start();
     DrawDebugOverlay();
 }
 
 void Controller::OnFrame(float dt) {
-    view_->Update(dt);
+    screens_->Frame(dt);
     if (loading_ && loading_->Update(dt)) {
         loading_.reset();
         loadingPanel = nullptr;
@@ -101,29 +82,28 @@ void Controller::OnFrame(float dt) {
 }
 
 void Controller::OnPause() {
-    LocalData::SetString("offlineTime", DateText::NowMomentText());
-    GamePanel* game = View::instance ? View::instance->gamePanel : nullptr;
+    LocalData::SetString(CoreKeys::offlineTime, DateText::NowMomentText());
     AnalyticsProperties props;
-    props["Gold"] = game ? BigNum::Show(game->Gold()) : BigNum::Show(BigNum::FromArray(LocalData::GetFloatArray("gold")));
-    props["Money"] = game ? game->Money() : LocalData::GetInt("money");
-    props["Brick"] = LocalData::GetInt("brick");
-    props["PruductPerSec"] = game ? BigNum::Show(game->Income(1)) : std::string("0");
-    props["Title"] = LocalData::GetInt("titleLevel");
-    props["TotalGold"] = BigNum::Show(BigNum::FromArray(LocalData::GetFloatArray("totalGold")));
-    props["Party"] = LocalData::GetInt("partyCount");
-    props["StreetLv"] = LocalData::GetInt("streetLv");
-    props["FinishTarget"] = LocalData::GetInt("finishTargets");
-    props["BestRank"] = LocalData::GetInt("playerBestRank");
+    props["Gold"] = BigNum::Show(wallet_->Gold());
+    props["Money"] = wallet_->Money();
+    props["Brick"] = LocalData::GetInt(EconomyKeys::brick);
+    props["PruductPerSec"] = BigNum::Show(companies_->Income(1));
+    props["Title"] = LocalData::GetInt(ProgressionKeys::titleLevel);
+    props["TotalGold"] = BigNum::Show(wallet_->TotalGold());
+    props["Party"] = LocalData::GetInt(ActivitiesKeys::partyCount);
+    props["StreetLv"] = LocalData::GetInt(StreetKeys::streetLv);
+    props["FinishTarget"] = LocalData::GetInt(ProgressionKeys::finishTargets);
+    props["BestRank"] = LocalData::GetInt(ProgressionKeys::playerBestRank);
     props["Version"] = AppInfo::Version();
     Analytics::SetUserProperties(props);
 }
 
 void Controller::OnResume() {
-    if (view_) view_->Resume();
+    if (screens_) screens_->Resume();
 }
 
 void Controller::OnDestroy() {
-    if (view_) view_->Destroy();
+    if (screens_) screens_->Destroy();
 }
 
 void Controller::DrawDebugOverlay() {
@@ -138,4 +118,10 @@ void Controller::DrawDebugOverlay() {
     text->alignment = engine::TextAnchor::UpperLeft;
     text->raycastTarget = false;
     text->SetText(info);
+}
+
+void Controller::ToggleDebug() {
+    IsDebug = !IsDebug;
+    if (IsDebug) DrawDebugOverlay();
+    if (debugText_) debugText_->SetActive(IsDebug);
 }

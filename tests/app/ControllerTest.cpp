@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "core/Controller.h"
+#include "app/Controller.h"
 #include "engine/Log.h"
 
 namespace {
 struct CountingCommand : ICommand {
     std::vector<Command> seen;
-    void Excute(const Notifier& n) override { seen.push_back(n.cmd); }
+    void Execute(const Notifier& n) override { seen.push_back(n.cmd); }
 };
 
 struct LogCapture {
@@ -29,7 +29,7 @@ TEST(CommandRegistry, RepeatRegistrationIsLoggedOnceAndRunsOnce) {
     c.RegisterCommand(Command::OpenPanel, &handler);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0].rfind("Repeat Register : OpenPanel\nObject :", 0), 0u) << log.lines[0];
-    c.ExcuteCommand(Notifier(Command::OpenPanel));
+    c.ExecuteCommand(Notifier(Command::OpenPanel));
     EXPECT_EQ(handler.seen.size(), 1u);
 }
 
@@ -40,12 +40,12 @@ TEST(CommandRegistry, HandlersRunInOrderAndUnknownCommandsAreIgnored) {
         std::vector<int>* out;
         int tag;
         Tagged(std::vector<int>* o, int t) : out(o), tag(t) {}
-        void Excute(const Notifier&) override { out->push_back(tag); }
+        void Execute(const Notifier&) override { out->push_back(tag); }
     } first(&order, 1), second(&order, 2);
     c.RegisterCommand(Command::ClosePanel, &first);
     c.RegisterCommand(Command::ClosePanel, &second);
-    c.ExcuteCommand(Notifier(Command::ClosePanel));
-    c.ExcuteCommand(Notifier(Command::WaitOpenPanel));  // nobody handles it
+    c.ExecuteCommand(Notifier(Command::ClosePanel));
+    c.ExecuteCommand(Notifier(Command::WaitOpenPanel));  // nobody handles it
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 

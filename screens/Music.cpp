@@ -1,8 +1,9 @@
-#include "core/Music.h"
+#include "screens/Music.h"
 
 #include <stdexcept>
 
 #include "core/LocalData.h"
+#include "screens/ScreensKeys.h"
 #include "engine/Log.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -25,9 +26,9 @@ Music::Music(engine::Node* root) {
     // A clip missing from the folder is an error of the game's data: say so once, then stay silent.
     for (const std::string& clipName : ClipNames())
         if (!acDic.count(clipName)) engine::Log::Error("no audio clip named " + clipName + " in " + kFolder);
-    bgm = LocalData::GetBool("bgm");
-    sound = LocalData::GetBool("sound");
-    vibrate = LocalData::GetBool("vibrate");
+    bgm = LocalData::GetBool(ScreensKeys::bgm);
+    sound = LocalData::GetBool(ScreensKeys::sound);
+    vibrate = LocalData::GetBool(ScreensKeys::vibrate);
     _audio->loop = true;
     PlayBGM(BGMType::BGM_main);
 }
@@ -38,7 +39,7 @@ Music::~Music() {
 
 void Music::BGM(bool value) {
     bgm = value;
-    LocalData::SetBool("bgm", value);
+    LocalData::SetBool(ScreensKeys::bgm, value);
     if (value) {
         PlayBGM(BGMType::BGM_main);
     } else {
@@ -49,12 +50,12 @@ void Music::BGM(bool value) {
 
 void Music::Sound(bool value) {
     sound = value;
-    LocalData::SetBool("sound", value);
+    LocalData::SetBool(ScreensKeys::sound, value);
 }
 
 void Music::Vibrate(bool value) {
     vibrate = value;
-    LocalData::SetBool("vibrate", value);
+    LocalData::SetBool(ScreensKeys::vibrate, value);
 }
 
 void Music::PlaySound(SoundType type) {

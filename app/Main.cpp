@@ -11,8 +11,8 @@
 #include <CLI/CLI.hpp>
 
 #include "core/AppInfo.h"
-#include "core/Controller.h"
-#include "core/GameSession.h"
+#include "app/Controller.h"
+#include "app/GameSession.h"
 #include "engine/Log.h"
 #include "engine/driver/Driver.h"
 #include "engine/time/DeviceClock.h"

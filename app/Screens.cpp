@@ -1,0 +1,134 @@
+#include "app/Screens.h"
+
+#include "core/CoreKeys.h"
+#include "core/Events.h"
+#include "core/LocalData.h"
+#include "economy/AccelPanel.h"
+#include "economy/GamePanel.h"
+#include "economy/OfflinePanel.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/time/DeviceClock.h"
+#include "engine/time/Routines.h"
+#include "screens/CurrencyAnim.h"
+#include "screens/DropWarn.h"
+#include "screens/RainWarn.h"
+#include "screens/ScreenButtons.h"
+#include "screens/View.h"
+
+namespace {
+// The main screen's icon the coins of a currency fly into: the template's named icon, or the
+// counter it stands next to.
+engine::Node* TargetIcon(GamePanel* game, const char* iconName, engine::Component* fallback) {
+    if (engine::Node* icon = game->transform->FindDeep(iconName)) return icon;
+    return fallback ? fallback->node : game->transform;
+}
+}  // namespace
+
+Screens::Screens(View& view) : view_(view) {
+    Build();
+    for (const Steps& steps : list_)
+        if (steps.frame) frameList_.push_back(steps);
+}
+
+Screens::~Screens() {
+    list_.clear();
+    frameList_.clear();
+    while (!owned_.empty()) owned_.pop_back();  // last built first
+}
+
+// The list. Screens stack up in the order they are built here.
+void Screens::Build() {
+    View& view = view_;
+
+    GamePanel* game = Own<GamePanel>(view.Create("Prefabs/gamePanel"));
+    view.gamePanel = game;
+    Add({.name = "gamePanel",
+         .start = [game] { game->Start(); },
+         .frame = [game](float dt) { game->Update(dt); },
+         .destroy = [game] { game->Destroy(); }});
+
+    view.dropWarn = Own<DropWarn>(view.Create("Prefabs/dropWarn"));
+
+    AccelPanel* accel = Own<AccelPanel>(view.Create("Prefabs/NX/accelPanel"));
+    view.accelPanel = accel;
+    Add({.name = "accelPanel", .start = [accel] { accel->Start(); }, .destroy = [accel] { accel->Destroy(); }});
+
+    // Built at the start, once the main screen's icons are placed.
+    Add({.name = "currencyAnims", .start = [this, game] {
+             view_.goldAnim = Own<CurrencyAnim>(view_.transform, TargetIcon(game, "goldIcon", game->goldText),
+                                                RewardWarn::Currency::gold);
+             view_.moneyAnim = Own<CurrencyAnim>(view_.transform, TargetIcon(game, "moneyIcon", game->moneyText),
+                                                 RewardWarn::Currency::money);
+             view_.brickAnim = Own<CurrencyAnim>(view_.transform, TargetIcon(game, "headIcon", game->headImage),
+                                                 RewardWarn::Currency::brick);
+         }});
+    Add({.name = "rainWarn",
+         .start = [this] { view_.rainWarn = Own<RainWarn>(view_.Create("Prefabs/rainWarn")); }});
+    // The fly box ("Prefabs/flyBox") is built here too once it is part of the game.
+
+    // The offline earnings, on every return (built when first needed, discarded on close).
+    auto* offline = Own<std::unique_ptr<OfflinePanel>>();
+    Add({.name = "offlinePanel", .resume = [offline] { ShowOfflineIncome(*offline); }});
+    // The party screen recomputes its cool-down on every resume once it is in the game.
+
+    // Every screen has started: the loading screen may go.
+    Add({.name = "loaded", .start = [] {
+             Emit<Events::LoadingFinish>();
+             LocalData::SetInt(CoreKeys::nowDay, engine::DeviceClock::NowLocal().day);
+         }});
+
+    ConnectMainScreenButtons();
+}
+
+// Where every button of the main screen leads. A button without an opener shows a lock until
+// its screen is part of the game.
+void Screens::ConnectMainScreenButtons() {
+    GamePanel* g = view_.gamePanel;
+    ConnectScreenButton(g->headBtn, nullptr, nullptr);
+    ConnectScreenButton(g->titleBtn, nullptr, nullptr);
+    ConnectScreenButton(g->billboardBtn, g->billboardRed, nullptr);
+    ConnectScreenButton(g->inviteBtn, nullptr, nullptr);
+    ConnectScreenButton(g->taskBtn, g->taskRed, nullptr);
+    ConnectScreenButton(g->investBtn, g->investRed, nullptr);
+    ConnectScreenButton(g->targetBtn, nullptr, nullptr);
+    ConnectScreenButton(g->earningBtn, g->earningRed, nullptr);
+    ConnectScreenButton(g->finalAnimBtn, g->finalAnimRed, nullptr);
+    ConnectScreenButton(g->expressBtn, nullptr, nullptr);
+    ConnectScreenButton(g->partyBtn, g->partyRed, nullptr);
+    ConnectScreenButton(g->achievementBtn, g->achievementRed, nullptr);
+    ConnectScreenButton(g->signBtn, g->signRed, nullptr);
+    ConnectScreenButton(g->accelBtn, g->accelRed, ShowAccelPanel);
+    ConnectScreenButton(g->tradeWarBtn, g->tradeWarRed, nullptr);
+    ConnectScreenButton(g->extraBtn, g->extraRed, nullptr);
+}
+
+void Screens::Start() {
+    for (size_t i = 0; i < list_.size(); ++i)
+        if (list_[i].start) list_[i].start();
+}
+
+void Screens::Frame(float dt) {
+    for (const Steps& steps : frameList_) steps.frame(dt);
+}
+
+engine::RoutineHandle Screens::Resume() {
+    return engine::Routines::EndOfFrame(
+        [this] {
+            for (const Steps& steps : list_)
+                if (steps.resume) steps.resume();
+        },
+        view_.transform);
+}
+
+void Screens::Destroy() {
+    for (const Steps& steps : list_)
+        if (steps.destroy) steps.destroy();
+}
+
+std::vector<std::string> Screens::Names() const {
+    std::vector<std::string> names;
+    for (const Steps& steps : list_) names.push_back(steps.name);
+    return names;
+}

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../economy/RunningGame.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "screens/ScreenButtons.h"
+
+namespace {
+
+using boosttest::RunningGame;
+
+class ScreensTest : public RunningGame {};
+
+TEST_F(ScreensTest, MainScreenButtonsHideTheirDotsAndOnlyTheAccelerateButtonIsOpen) {
+    StartGame();
+    GamePanel& game = Game();
+    const std::vector<std::pair<engine::Button*, engine::Node*>> withDots = {
+        {game.billboardBtn, game.billboardRed}, {game.taskBtn, game.taskRed},
+        {game.investBtn, game.investRed},       {game.earningBtn, game.earningRed},
+        {game.finalAnimBtn, game.finalAnimRed}, {game.partyBtn, game.partyRed},
+        {game.achievementBtn, game.achievementRed}, {game.signBtn, game.signRed},
+        {game.accelBtn, game.accelRed},         {game.tradeWarBtn, game.tradeWarRed},
+        {game.extraBtn, game.extraRed},
+    };
+    for (const auto& [button, dot] : withDots) {
+        dot->SetActive(true);
+        button->Click();
+        EXPECT_FALSE(dot->ActiveSelf()) << button->node->name;
+        EXPECT_EQ(IsScreenButtonLocked(button), button != game.accelBtn) << button->node->name;
+    }
+    for (engine::Button* button : {game.headBtn, game.titleBtn, game.inviteBtn, game.targetBtn, game.expressBtn})
+        EXPECT_TRUE(IsScreenButtonLocked(button)) << button->node->name;
+}
+
+TEST_F(ScreensTest, ALockedButtonSaysComingSoonAndAnOpenOneOpensItsScreen) {
+    StartGame();
+    Game().taskBtn->Click();
+    Seconds(0.1f);
+    engine::Node* notice = View::instance->transform->Find("wordWarn/des");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->GetComponent<engine::Text>()->text(), "敬请期待");
+    EXPECT_TRUE(View::instance->openPanelList.empty());
+
+    Game().accelBtn->Click();
+    ASSERT_EQ(View::instance->openPanelList.size(), 1u);
+    EXPECT_EQ(View::instance->openPanelList.back(), Accel().transform);
+}
+
+TEST_F(ScreensTest, ConnectingAnOpenerLiftsTheLock) {
+    StartGame();
+    engine::Button* task = Game().taskBtn;
+    ASSERT_TRUE(IsScreenButtonLocked(task));
+    int opened = 0;
+    ConnectScreenButton(task, Game().taskRed, [&opened] { ++opened; });
+    Frames(1);
+    EXPECT_FALSE(IsScreenButtonLocked(task));
+    task->Click();
+    EXPECT_EQ(opened, 1) << "the earlier connection is replaced, not kept beside";
+}
+
+}  // namespace
