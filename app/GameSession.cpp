@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/GameStatics.h"
 #include "core/EventCenter.h"
 #include "core/LocalData.h"
 #include "core/Model.h"
@@ -110,26 +111,16 @@ bool GameSession::StartGame(std::string& why) {
     return true;
 }
 
-namespace {
-// Game-wide statics that outlive one run of the game object.
-void ClearGameStatics() {
-    EventCenter::Clear();
-    Singleton<AdsController>::Reset();
-    engine::Templates::ClearCache();
-    engine::Input::Reset();
-}
-}  // namespace
-
 void GameSession::Restart() {
     engine::FrameLoop::Get().Quit();
-    ClearGameStatics();
+    ResetGameStatics();
     std::string why;
     if (!StartGame(why)) engine::Log::Error(why);
 }
 
 void GameSession::Crash() {
     engine::FrameLoop::Get().Crash();
-    ClearGameStatics();
+    ResetGameStatics();
     // Back to what the disk holds, as a new process would see it.
     engine::PrefStore::Close();
     std::string why;
@@ -213,7 +204,7 @@ int GameSession::RunDemo() {
 
 void GameSession::Shutdown() {
     engine::FrameLoop::Get().Quit();
-    ClearGameStatics();
+    ResetGameStatics();
     engine::PrefStore::Close();
     Analytics::Close();
     renderer_.reset();

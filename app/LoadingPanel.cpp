@@ -21,17 +21,13 @@
 #include "platform/AdsController.h"
 #include "platform/Analytics.h"
 #include "platform/MorlaSdk.h"
+#include "screens/Require.h"
 #include "screens/View.h"
 #include "tutorial/TutorialKeys.h"
 
 using engine::Node;
 
 namespace {
-Node* Need(Node* root, const char* path) {
-    Node* n = root->Find(path);
-    if (!n) throw engine::TemplateError(std::string("Prefabs/loadingPanel: missing \"") + path + "\"");
-    return n;
-}
 
 void OnClick(Node* node, std::function<void()> action) {
     auto* button = node->GetComponent<engine::Button>();
@@ -43,12 +39,12 @@ bool IsChineseSimplified(const std::string& language) { return language == "Chin
 }  // namespace
 
 LoadingPanel::LoadingPanel(Node* root) : transform(root) {
-    slider = Need(transform, "slider")->GetComponent<engine::Slider>();
-    protocolBtn = Need(transform, "agree/protocolBtn");
-    privacyBtn = Need(transform, "agree/privacyBtn");
-    clickBtn = Need(transform, "agree/clickBtn");
-    rightImage = Need(transform, "agree/clickBtn/right");
-    tipText = Need(transform, "tipText");
+    slider = RequireNode(transform, "slider")->GetComponent<engine::Slider>();
+    protocolBtn = RequireNode(transform, "agree/protocolBtn");
+    privacyBtn = RequireNode(transform, "agree/privacyBtn");
+    clickBtn = RequireNode(transform, "agree/clickBtn");
+    rightImage = RequireNode(transform, "agree/clickBtn/right");
+    tipText = RequireNode(transform, "tipText");
 
     // 1. The advertising provider, once for the whole run.
     Singleton<AdsController>::Instance().Init(std::make_unique<AdsBridge>());
@@ -65,14 +61,14 @@ LoadingPanel::LoadingPanel(Node* root) : transform(root) {
     });
     OnClick(clickBtn, [this] { OnClickAgree(); });
     // Texts of the links and the tick line.
-    if (auto* t = Need(transform, "agree/label")->GetComponent<engine::Text>()) t->SetText(Tr("我已阅读并同意"));
+    if (auto* t = RequireNode(transform, "agree/label")->GetComponent<engine::Text>()) t->SetText(Tr("我已阅读并同意"));
     if (auto* t = protocolBtn->GetComponentInChildren<engine::Text>()) t->SetText(Tr("《用户协议》"));
-    if (auto* t = Need(transform, "agree/and")->GetComponent<engine::Text>()) t->SetText(Tr("和"));
+    if (auto* t = RequireNode(transform, "agree/and")->GetComponent<engine::Text>()) t->SetText(Tr("和"));
     if (auto* t = privacyBtn->GetComponentInChildren<engine::Text>()) t->SetText(Tr("《隐私政策》"));
     if (auto* t = tipText->GetComponentInChildren<engine::Text>())
         t->SetText(Tr("请先阅读并勾选同意《用户协议》和《隐私政策》"));
     // 4. The version line.
-    if (auto* t = Need(transform, "version")->GetComponent<engine::Text>())
+    if (auto* t = RequireNode(transform, "version")->GetComponent<engine::Text>())
         t->SetText(fmt::format("v{0}", AppInfo::Version()));
     // 5. Hear when the game has loaded.
     subscriptions_.Listen<Events::LoadingFinish>(this, &LoadingPanel::LoadingFinish);
@@ -83,11 +79,11 @@ LoadingPanel::LoadingPanel(Node* root) : transform(root) {
 LoadingPanel::~LoadingPanel() = default;
 
 void LoadingPanel::PlayEntryAnimation() {
-    Node* left = Need(transform, "buildingLeft");
-    Node* right = Need(transform, "buildingRight");
-    Node* currency = Need(transform, "hero/currency");
-    Node* figure = Need(transform, "hero/figure");
-    Node* logo = Need(transform, "logoRoot/logo");
+    Node* left = RequireNode(transform, "buildingLeft");
+    Node* right = RequireNode(transform, "buildingRight");
+    Node* currency = RequireNode(transform, "hero/currency");
+    Node* figure = RequireNode(transform, "hero/figure");
+    Node* logo = RequireNode(transform, "logoRoot/logo");
     engine::Tweens::AnchorPosX(left, 0.0f, 0.3f).SetEase(engine::Ease::Linear);
     engine::Tweens::AnchorPosX(right, 0.0f, 0.3f).SetEase(engine::Ease::Linear).OnComplete([this, currency, figure, logo] {
         engine::Tweens::AnchorPosY(currency, -150.0f, 0.3f).SetEase(engine::Ease::Linear);

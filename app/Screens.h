@@ -19,11 +19,11 @@ class View;
 class Screens {
 public:
     struct Steps {
-        std::string name;
-        std::function<void()> start;
-        std::function<void(float)> frame;
-        std::function<void()> resume;
-        std::function<void()> destroy;
+        std::string name = {};
+        std::function<void()> start = {};
+        std::function<void(float)> frame = {};
+        std::function<void()> resume = {};
+        std::function<void()> destroy = {};
     };
 
     explicit Screens(View& view);  // builds every screen of the list

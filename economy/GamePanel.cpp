@@ -31,23 +31,11 @@
 #include "platform/Analytics.h"
 #include "progression/ProgressionKeys.h"
 #include "screens/CurrencyAnim.h"
+#include "screens/Require.h"
 #include "screens/ScreenButtons.h"
 #include "screens/View.h"
 
 namespace {
-
-engine::Node* NeedNode(engine::Node* root, const std::string& path) {
-    engine::Node* n = root->Find(path);
-    if (n == nullptr) throw std::logic_error("gamePanel template lacks " + path);
-    return n;
-}
-
-template <class T>
-T* Need(engine::Node* root, const std::string& path) {
-    T* c = NeedNode(root, path)->GetComponent<T>();
-    if (c == nullptr) throw std::logic_error("gamePanel template: " + path + " lacks its widget");
-    return c;
-}
 
 void PlayButtonSound() {
     if (Music::instance != nullptr) Music::instance->PlaySound(SoundType::button);
@@ -74,59 +62,59 @@ GamePanel::GamePanel(engine::Node* root) : transform(root) {
     profitList.clear();
     AnimSpeed = {1.0f};
 
-    engine::Node* top = NeedNode(transform, "top");
-    engine::Node* side = NeedNode(transform, "side");
-    engine::Node* bottom = NeedNode(transform, "bottom");
-    scrollView = Need<engine::ScrollView>(transform, "scrollView");
+    engine::Node* top = RequireNode(transform, "top");
+    engine::Node* side = RequireNode(transform, "side");
+    engine::Node* bottom = RequireNode(transform, "bottom");
+    scrollView = RequireComponent<engine::ScrollView>(transform, "scrollView");
     content = scrollView->content != nullptr ? scrollView->content
-                                             : NeedNode(transform, "scrollView/viewport/content");
+                                             : RequireNode(transform, "scrollView/viewport/content");
 
-    nameText = Need<engine::Text>(top, "nameText");
-    goldText = Need<engine::Text>(top, "gold/goldText");
-    moneyText = Need<engine::Text>(top, "money/moneyText");
-    headImage = Need<engine::Image>(top, "headBtn/headIcon");
-    titleText = Need<engine::Text>(top, "titleBtn/titleText");
-    rankText = Need<engine::Text>(top, "billboardBtn/rankText");
-    headBtn = Need<engine::Button>(top, "headBtn");
-    titleBtn = Need<engine::Button>(top, "titleBtn");
-    billboardBtn = Need<engine::Button>(top, "billboardBtn");
-    billboardRed = NeedNode(top, "billboardBtn/red");
+    nameText = RequireComponent<engine::Text>(top, "nameText");
+    goldText = RequireComponent<engine::Text>(top, "gold/goldText");
+    moneyText = RequireComponent<engine::Text>(top, "money/moneyText");
+    headImage = RequireComponent<engine::Image>(top, "headBtn/headIcon");
+    titleText = RequireComponent<engine::Text>(top, "titleBtn/titleText");
+    rankText = RequireComponent<engine::Text>(top, "billboardBtn/rankText");
+    headBtn = RequireComponent<engine::Button>(top, "headBtn");
+    titleBtn = RequireComponent<engine::Button>(top, "titleBtn");
+    billboardBtn = RequireComponent<engine::Button>(top, "billboardBtn");
+    billboardRed = RequireNode(top, "billboardBtn/red");
 
-    inviteBtn = Need<engine::Button>(side, "inviteBtn");
-    taskBtn = Need<engine::Button>(side, "taskBtn");
-    signBtn = Need<engine::Button>(side, "signBtn");
-    earningBtn = Need<engine::Button>(side, "earningBtn");
-    finalAnimBtn = Need<engine::Button>(side, "finalAnimBtn");
-    accelBtn = Need<engine::Button>(side, "accelBtn");
-    tradeWarBtn = Need<engine::Button>(side, "tradeWarBtn");
-    expressBtn = Need<engine::Button>(side, "expressBtn");
-    taskRed = NeedNode(side, "taskBtn/red");
-    signRed = NeedNode(side, "signBtn/red");
-    earningRed = NeedNode(side, "earningBtn/red");
-    finalAnimRed = NeedNode(side, "finalAnimBtn/red");
-    accelRed = NeedNode(side, "accelBtn/red");
-    tradeWarRed = NeedNode(side, "tradeWarBtn/red");
-    accelTimeText = Need<engine::Text>(side, "accelBtn/timeText");
-    accelImg = Need<engine::Image>(side, "accelBtn/icon");
+    inviteBtn = RequireComponent<engine::Button>(side, "inviteBtn");
+    taskBtn = RequireComponent<engine::Button>(side, "taskBtn");
+    signBtn = RequireComponent<engine::Button>(side, "signBtn");
+    earningBtn = RequireComponent<engine::Button>(side, "earningBtn");
+    finalAnimBtn = RequireComponent<engine::Button>(side, "finalAnimBtn");
+    accelBtn = RequireComponent<engine::Button>(side, "accelBtn");
+    tradeWarBtn = RequireComponent<engine::Button>(side, "tradeWarBtn");
+    expressBtn = RequireComponent<engine::Button>(side, "expressBtn");
+    taskRed = RequireNode(side, "taskBtn/red");
+    signRed = RequireNode(side, "signBtn/red");
+    earningRed = RequireNode(side, "earningBtn/red");
+    finalAnimRed = RequireNode(side, "finalAnimBtn/red");
+    accelRed = RequireNode(side, "accelBtn/red");
+    tradeWarRed = RequireNode(side, "tradeWarBtn/red");
+    accelTimeText = RequireComponent<engine::Text>(side, "accelBtn/timeText");
+    accelImg = RequireComponent<engine::Image>(side, "accelBtn/icon");
 
-    investBtn = Need<engine::Button>(bottom, "investBtn");
-    targetBtn = Need<engine::Button>(bottom, "targetBtn");
-    partyBtn = Need<engine::Button>(bottom, "partyBtn");
-    achievementBtn = Need<engine::Button>(bottom, "achievementBtn");
-    extraBtn = Need<engine::Button>(bottom, "extraBtn");
-    investRed = NeedNode(bottom, "investBtn/red");
-    partyRed = NeedNode(bottom, "partyBtn/red");
-    achievementRed = NeedNode(bottom, "achievementBtn/red");
-    extraRed = NeedNode(bottom, "extraBtn/red");
+    investBtn = RequireComponent<engine::Button>(bottom, "investBtn");
+    targetBtn = RequireComponent<engine::Button>(bottom, "targetBtn");
+    partyBtn = RequireComponent<engine::Button>(bottom, "partyBtn");
+    achievementBtn = RequireComponent<engine::Button>(bottom, "achievementBtn");
+    extraBtn = RequireComponent<engine::Button>(bottom, "extraBtn");
+    investRed = RequireNode(bottom, "investBtn/red");
+    partyRed = RequireNode(bottom, "partyBtn/red");
+    achievementRed = RequireNode(bottom, "achievementBtn/red");
+    extraRed = RequireNode(bottom, "extraBtn/red");
 
-    upLvTypeBtn = Need<engine::Button>(transform, "upLvTypeBtn");
-    upLvTypeText = Need<engine::Text>(transform, "upLvTypeBtn/text");
+    upLvTypeBtn = RequireComponent<engine::Button>(transform, "upLvTypeBtn");
+    upLvTypeText = RequireComponent<engine::Text>(transform, "upLvTypeBtn/text");
     upLvTypeText->SetText(UpLvTypeLabel(UpLvType::One));
     if (engine::Node* test = transform->Find("testBtn")) testBtn = test->GetComponent<engine::Button>();
 
     // Labels of the buttons.
     const auto label = [](engine::Node* bar, const char* button, const std::string& text) {
-        NeedNode(bar, std::string(button) + "/label")->GetComponent<engine::Text>()->SetText(text);
+        RequireNode(bar, std::string(button) + "/label")->GetComponent<engine::Text>()->SetText(text);
     };
     label(side, "inviteBtn", Tr("招聘"));
     label(side, "taskBtn", Tr("任务"));

@@ -27,48 +27,32 @@
 #include "engine/ui/Text.h"
 #include "platform/Analytics.h"
 #include "screens/CurrencyAnim.h"
+#include "screens/Require.h"
 #include "screens/View.h"
-
-namespace {
-
-engine::Node* NeedNode(engine::Node* root, const std::string& path) {
-    engine::Node* n = root->Find(path);
-    if (n == nullptr) throw std::logic_error("profitItem template lacks " + path);
-    return n;
-}
-
-template <class T>
-T* Need(engine::Node* root, const std::string& path) {
-    T* c = NeedNode(root, path)->GetComponent<T>();
-    if (c == nullptr) throw std::logic_error("profitItem template: " + path + " lacks its widget");
-    return c;
-}
-
-}  // namespace
 
 ProfitItem::ProfitItem(engine::Node* row, const ItemLv& record, GamePanel* panel)
     : transform(row), gamePanel(panel), itemLv(record) {
     lerpLv = 1;
-    nameText = Need<engine::Text>(transform, "nameText");
-    lvText = Need<engine::Text>(transform, "lvText");
-    lvBar = Need<engine::Image>(transform, "lvBar/fill");
-    timeText = Need<engine::Text>(transform, "timeText");
-    outputText = Need<engine::Text>(transform, "outputBar/outputText");
-    outputFills[0] = Need<engine::Image>(transform, "outputBar/fill0");
-    outputFills[1] = Need<engine::Image>(transform, "outputBar/fill1");
-    outputFills[2] = Need<engine::Image>(transform, "outputBar/fill2");
-    full = NeedNode(transform, "outputBar/full");
-    stripe1 = NeedNode(transform, "outputBar/full/stripe1");
-    stripe2 = NeedNode(transform, "outputBar/full/stripe2");
-    upLvBtn = Need<engine::Button>(transform, "upLvBtn");
-    priceText = Need<engine::Text>(transform, "upLvBtn/priceText");
-    stepText = Need<engine::Text>(transform, "upLvBtn/stepText");
-    grey = NeedNode(transform, "upLvBtn/grey");
+    nameText = RequireComponent<engine::Text>(transform, "nameText");
+    lvText = RequireComponent<engine::Text>(transform, "lvText");
+    lvBar = RequireComponent<engine::Image>(transform, "lvBar/fill");
+    timeText = RequireComponent<engine::Text>(transform, "timeText");
+    outputText = RequireComponent<engine::Text>(transform, "outputBar/outputText");
+    outputFills[0] = RequireComponent<engine::Image>(transform, "outputBar/fill0");
+    outputFills[1] = RequireComponent<engine::Image>(transform, "outputBar/fill1");
+    outputFills[2] = RequireComponent<engine::Image>(transform, "outputBar/fill2");
+    full = RequireNode(transform, "outputBar/full");
+    stripe1 = RequireNode(transform, "outputBar/full/stripe1");
+    stripe2 = RequireNode(transform, "outputBar/full/stripe2");
+    upLvBtn = RequireComponent<engine::Button>(transform, "upLvBtn");
+    priceText = RequireComponent<engine::Text>(transform, "upLvBtn/priceText");
+    stepText = RequireComponent<engine::Text>(transform, "upLvBtn/stepText");
+    grey = RequireNode(transform, "upLvBtn/grey");
     full->SetActive(false);
     upLvBtn->AddListener([this] { OnUpLvBtnClick(); });
 
     nameText->SetText(Model::instance->GetText(itemLv.name));
-    Need<engine::Image>(transform, "head")->SetSprite(itemLv.head);
+    RequireComponent<engine::Image>(transform, "head")->SetSprite(itemLv.head);
 
     // The backdrop scene sits behind everything else of the row, 73 units above its pivot.
     std::unique_ptr<engine::Node> scene =

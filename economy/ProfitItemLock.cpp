@@ -8,29 +8,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-
-namespace {
-
-template <class T>
-T* Need(engine::Node* root, const std::string& path) {
-    engine::Node* n = root->Find(path);
-    T* c = n != nullptr ? n->GetComponent<T>() : nullptr;
-    if (c == nullptr) throw std::logic_error("profitItemLock template lacks " + path);
-    return c;
-}
-
-}  // namespace
+#include "screens/Require.h"
 
 ProfitItemLock::ProfitItemLock(engine::Node* node, GamePanel* gamePanel, const std::string& name,
                                const std::string& priceTextValue, const Big& priceValue,
                                const std::string& headSprite, std::function<void()> action)
     : transform(node), gamePanel(gamePanel), price(priceValue), buyAction(std::move(action)) {
-    nameText = Need<engine::Text>(transform, "nameText");
-    priceText = Need<engine::Text>(transform, "btn/priceText");
-    head = Need<engine::Image>(transform, "head");
-    btn = Need<engine::Button>(transform, "btn");
-    grey = transform->Find("btn/grey");
-    if (grey == nullptr) throw std::logic_error("profitItemLock template lacks btn/grey");
+    nameText = RequireComponent<engine::Text>(transform, "nameText");
+    priceText = RequireComponent<engine::Text>(transform, "btn/priceText");
+    head = RequireComponent<engine::Image>(transform, "head");
+    btn = RequireComponent<engine::Button>(transform, "btn");
+    grey = RequireNode(transform, "btn/grey");
 
     nameText->SetText(name);
     priceText->SetText(priceTextValue);

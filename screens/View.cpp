@@ -43,13 +43,13 @@ void PlaySound(SoundType type) {
 
 }  // namespace
 
-View::View(Node* root) {
+View::View(Node* root)
+    : rewardWarnList([this] { return std::make_unique<RewardWarn>(Create("Prefabs/rewardWarn")); }),
+      wordWarnList([this] { return std::make_unique<WordWarn>(Create("Prefabs/wordWarn")); }) {
     if (!root) throw std::invalid_argument("View: no root object");
     if (!CommandRegistry::instance) throw std::logic_error("View: the root object's registry is not up");
     openPanelList.clear();
     waitOpenPanelList.clear();
-    rewardWarnList.clear();
-    wordWarnList.clear();
     instance = this;
     transform = root;
 
@@ -187,18 +187,11 @@ engine::RoutineHandle View::ShowRewardWarn(RewardWarn::Currency currency, const 
     return engine::Routines::After(
         delay,
         [this, currency, text, desc] {
-            RewardWarn* warn = nullptr;
-            if (!rewardWarnList.empty()) {
-                warn = rewardWarnList.front();
-                rewardWarnList.erase(rewardWarnList.begin());
-            } else {
-                rewardWarns_.push_back(std::make_unique<RewardWarn>(Create("Prefabs/rewardWarn")));
-                warn = rewardWarns_.back().get();
-            }
+            RewardWarn* warn = rewardWarnList.Take();
             warn->Set(currency, text, desc);
             warn->transform->SetAsLastSibling();
             Tools().Warning(
-                warn->cg, [this, warn] { rewardWarnList.push_back(warn); }, 0.0f, kWarnRise, kWarnSeconds);
+                warn->cg, [this, warn] { rewardWarnList.Give(warn); }, 0.0f, kWarnRise, kWarnSeconds);
         },
         transform);
 }
@@ -207,18 +200,11 @@ engine::RoutineHandle View::ShowWordWarn(const std::string& text, float delay) {
     return engine::Routines::After(
         delay,
         [this, text] {
-            WordWarn* warn = nullptr;
-            if (!wordWarnList.empty()) {
-                warn = wordWarnList.front();
-                wordWarnList.erase(wordWarnList.begin());
-            } else {
-                wordWarns_.push_back(std::make_unique<WordWarn>(Create("Prefabs/wordWarn")));
-                warn = wordWarns_.back().get();
-            }
+            WordWarn* warn = wordWarnList.Take();
             warn->des->SetText(text);
             warn->transform->SetAsLastSibling();
             Tools().Warning(
-                warn->cg, [this, warn] { wordWarnList.push_back(warn); }, 0.0f, kWarnRise, kWarnSeconds);
+                warn->cg, [this, warn] { wordWarnList.Give(warn); }, 0.0f, kWarnRise, kWarnSeconds);
         },
         transform);
 }

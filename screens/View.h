@@ -6,7 +6,9 @@
 
 #include "core/Command.h"
 #include "engine/time/RoutineHandle.h"
+#include "screens/NoticePool.h"
 #include "screens/RewardWarn.h"
+#include "screens/WordWarn.h"
 
 namespace engine {
 class Node;
@@ -70,8 +72,8 @@ public:
     engine::Node* maskLight = nullptr;             // the mask's child "light", turning while the mask shows
     std::vector<engine::Node*> openPanelList;      // oldest first
     std::vector<engine::Node*> waitOpenPanelList;  // first in, first out
-    std::vector<RewardWarn*> rewardWarnList;       // idle notices kept for reuse
-    std::vector<WordWarn*> wordWarnList;
+    NoticePool<RewardWarn> rewardWarnList;         // notices kept for reuse
+    NoticePool<WordWarn> wordWarnList;
 
     // The screens, set by the shell as it builds them (plain pointers: the shell owns them).
     GamePanel* gamePanel = nullptr;
@@ -144,7 +146,5 @@ private:
     void AddWaitOpenPanel(engine::Node* panel);
     void AddMask(engine::Node* canvas, bool clickMask);
 
-    std::vector<std::unique_ptr<RewardWarn>> rewardWarns_;  // every notice ever made
-    std::vector<std::unique_ptr<WordWarn>> wordWarns_;
     std::vector<std::unique_ptr<HorseRaceLampTip>> lampTips_;  // those scrolling now
 };

@@ -7,6 +7,8 @@
 #include "../economy/RunningGame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "economy/Companies.h"
+#include "economy/Wallet.h"
 #include "screens/ScreenButtons.h"
 
 namespace {
@@ -60,6 +62,39 @@ TEST_F(ScreensTest, ConnectingAnOpenerLiftsTheLock) {
     EXPECT_FALSE(IsScreenButtonLocked(task));
     task->Click();
     EXPECT_EQ(opened, 1) << "the earlier connection is replaced, not kept beside";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScreensTest, F3TogglesTheDebugOverlayAtAnyTime) {
+    StartGame();
+    Seconds(3.0f);  // long after the start, when the overlay used to be built or never
+    Controller& controller = *Controller::instance;
+    ASSERT_FALSE(controller.IsDebug);
+    EXPECT_EQ(controller.transform->Find("debugInfo"), nullptr);
+    controller.ToggleDebug();
+    engine::Node* overlay = controller.transform->Find("debugInfo");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->ActiveSelf());
+    Frames(1);
+    EXPECT_TRUE(overlay->IsLastSibling()) << "drawn above everything";
+    controller.ToggleDebug();
+    EXPECT_FALSE(overlay->ActiveSelf());
+    controller.ToggleDebug();
+    EXPECT_TRUE(overlay->ActiveSelf());
+    EXPECT_EQ(controller.transform->Find("debugInfo"), overlay) << "one overlay, shown again";
+}
+
+TEST_F(ScreensTest, TheListRunsInOneOrderAndTheGameStateLivesOutsideTheScreens) {
+    StartGame();
+    ASSERT_NE(Wallet::instance, nullptr);
+    ASSERT_NE(Companies::instance, nullptr);
+    Wallet::instance->AddGold(Big{5, 0});
+    EXPECT_EQ(Game().Gold(), Wallet::instance->Gold()) << "the main screen reads the wallet";
+    EXPECT_EQ(Game().goldText->text(), BigNum::Show(Wallet::instance->Gold())) << "and its counter follows";
+    EXPECT_TRUE(SameBig(Game().Income(60), Companies::instance->Income(60)));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/BigNum.h"
 #include "app/Controller.h"
+#include "app/GameStatics.h"
 #include "core/EventCenter.h"
 #include "core/LocalData.h"
 #include "core/Model.h"
@@ -63,12 +64,7 @@ protected:
         engine::Log::SetQuiet(false);
     }
 
-    static void ClearStatics() {
-        EventCenter::Clear();
-        Singleton<AdsController>::Reset();
-        engine::Templates::ClearCache();
-        engine::Input::Reset();
-    }
+    static void ClearStatics() { ResetGameStatics(); }
 
     // A new save, then the given tutorial step, companies 0 and 1 bought and double-speed time,
     // and a start on that save (every screen starts from what is saved).

@@ -344,12 +344,12 @@ TEST_F(ViewTest, RewardNoticesArePooledTwoAtOnceAndReused) {
     EXPECT_EQ(ChildrenNamed("rewardWarn"), 0) << "nothing before the delay";
     Frame();
     EXPECT_EQ(ChildrenNamed("rewardWarn"), 2);
-    EXPECT_TRUE(view->rewardWarnList.empty());
+    EXPECT_TRUE((view->rewardWarnList.Idle() == 0));
     Run(2.0f);
-    EXPECT_TRUE(view->rewardWarnList.empty()) << "still fading";
+    EXPECT_TRUE((view->rewardWarnList.Idle() == 0)) << "still fading";
     Run(0.35f);
-    ASSERT_EQ(view->rewardWarnList.size(), 2u);
-    for (RewardWarn* w : view->rewardWarnList) {
+    ASSERT_EQ(view->rewardWarnList.Idle(), 2u);
+    for (RewardWarn* w : view->rewardWarnList.IdleList()) {
         EXPECT_NEAR(w->cg->alpha, 0.0f, 1e-3f);
         EXPECT_FLOAT_EQ(w->transform->rect.anchoredPosition.y, 0.0f);
     }
@@ -357,7 +357,7 @@ TEST_F(ViewTest, RewardNoticesArePooledTwoAtOnceAndReused) {
     view->ShowRewardWarn(RewardWarn::Currency::gold, "+9", "", 0.5f);
     Run(0.5f + kFrame);
     EXPECT_EQ(ChildrenNamed("rewardWarn"), 2) << "the pool serves both";
-    EXPECT_TRUE(view->rewardWarnList.empty());
+    EXPECT_TRUE((view->rewardWarnList.Idle() == 0));
     Run(1.0f);
     int seen = 0;
     for (const auto& c : root->Children()) {
@@ -383,11 +383,11 @@ TEST_F(ViewTest, WordNoticesAndMarqueeShowTheirTextAndGoAway) {
     ASSERT_EQ(ChildrenNamed("horseRaceLampWarnTip"), 1);
     EXPECT_TRUE(root->Find("horseRaceLampWarnTip")->IsLastSibling());
     Run(1.5f);
-    ASSERT_EQ(view->wordWarnList.size(), 1u);
+    ASSERT_EQ(view->wordWarnList.Idle(), 1u);
     view->ShowWordWarn("砖块不足！", 0.0f);
     Frame();
     EXPECT_EQ(ChildrenNamed("wordWarn"), 1) << "the idle notice is reused";
-    EXPECT_TRUE(view->wordWarnList.empty());
+    EXPECT_TRUE((view->wordWarnList.Idle() == 0));
     EXPECT_EQ(root->Find("wordWarn/des")->GetComponent<engine::Text>()->text(), "砖块不足！");
     Run(20.0f);
     EXPECT_EQ(ChildrenNamed("horseRaceLampWarnTip"), 0) << "a marquee is destroyed after its one pass";
