@@ -3,7 +3,11 @@
 #include "core/CoreKeys.h"
 #include "core/Events.h"
 #include "core/LocalData.h"
+#include "activities/ExpressPanel.h"
+#include "activities/InvitePanel.h"
 #include "economy/AccelPanel.h"
+#include "economy/EarningPanel.h"
+#include "economy/FlyBox.h"
 #include "economy/GamePanel.h"
 #include "economy/OfflinePanel.h"
 #include "engine/scene/Node.h"
@@ -11,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Routines.h"
+#include "progression/DailyTaskPanel.h"
+#include "progression/SignInPanel.h"
 #include "screens/CurrencyAnim.h"
 #include "screens/DropWarn.h"
 #include "screens/RainWarn.h"
@@ -55,6 +61,23 @@ void Screens::Build() {
     view.accelPanel = accel;
     Add({.name = "accelPanel", .start = [accel] { accel->Start(); }, .destroy = [accel] { accel->Destroy(); }});
 
+    // Daily play: hourly earnings, hires, deliveries, log-in rewards and the day's tasks.
+    EarningPanel* earning = Own<EarningPanel>(view.Create("Prefabs/NX/earningPanel"));
+    view.earningPanel = earning;
+    Add({.name = "earningPanel", .start = [earning] { earning->Start(); }, .destroy = [earning] { earning->Destroy(); }});
+    InvitePanel* invite = Own<InvitePanel>(view.Create("Prefabs/NX/invitePanel"));
+    view.invitePanel = invite;
+    Add({.name = "invitePanel", .start = [invite] { invite->Start(); }});
+    ExpressPanel* express = Own<ExpressPanel>(view.Create("Prefabs/NX/expressPanel"));
+    view.expressPanel = express;
+    Add({.name = "expressPanel", .start = [express] { express->Start(); }, .destroy = [express] { express->Destroy(); }});
+    SignInPanel* signIn = Own<SignInPanel>(view.Create("Prefabs/NX/signInPanel"));
+    view.signInPanel = signIn;
+    Add({.name = "signInPanel", .start = [signIn] { signIn->Start(); }, .destroy = [signIn] { signIn->Destroy(); }});
+    DailyTaskPanel* tasks = Own<DailyTaskPanel>(view.Create("Prefabs/NX/dailyTaskPanel"));
+    view.dailyTaskPanel = tasks;
+    Add({.name = "dailyTaskPanel", .start = [tasks] { tasks->Start(); }, .destroy = [tasks] { tasks->Destroy(); }});
+
     // Built at the start, once the main screen's icons are placed.
     Add({.name = "currencyAnims", .start = [this, game] {
              view_.goldAnim = Own<CurrencyAnim>(view_.transform, TargetIcon(game, "goldIcon", game->goldText),
@@ -66,7 +89,14 @@ void Screens::Build() {
          }});
     Add({.name = "rainWarn",
          .start = [this] { view_.rainWarn = Own<RainWarn>(view_.Create("Prefabs/rainWarn")); }});
-    // The fly box ("Prefabs/flyBox") is built here too once it is part of the game.
+    // The fly box, above the screens; it starts its rounds when loading is done.
+    Add({.name = "flyBox", .start = [this] {
+             FlyBox* box = Own<FlyBox>(view_.Create("Prefabs/flyBox"));
+             view_.flyBox = box;
+         },
+         .destroy = [this] {
+             if (view_.flyBox != nullptr) view_.flyBox->Destroy();
+         }});
 
     // The offline earnings, on every return (built when first needed, discarded on close).
     auto* offline = Own<std::unique_ptr<OfflinePanel>>();
@@ -89,16 +119,16 @@ void Screens::ConnectMainScreenButtons() {
     ConnectScreenButton(g->headBtn, nullptr, nullptr);
     ConnectScreenButton(g->titleBtn, nullptr, nullptr);
     ConnectScreenButton(g->billboardBtn, g->billboardRed, nullptr);
-    ConnectScreenButton(g->inviteBtn, nullptr, nullptr);
-    ConnectScreenButton(g->taskBtn, g->taskRed, nullptr);
+    ConnectScreenButton(g->inviteBtn, nullptr, ShowInvitePanel);
+    ConnectScreenButton(g->taskBtn, g->taskRed, ShowDailyTaskPanel);
     ConnectScreenButton(g->investBtn, g->investRed, nullptr);
     ConnectScreenButton(g->targetBtn, nullptr, nullptr);
-    ConnectScreenButton(g->earningBtn, g->earningRed, nullptr);
+    ConnectScreenButton(g->earningBtn, g->earningRed, ShowEarningPanel);
     ConnectScreenButton(g->finalAnimBtn, g->finalAnimRed, nullptr);
-    ConnectScreenButton(g->expressBtn, nullptr, nullptr);
+    ConnectScreenButton(g->expressBtn, nullptr, ShowExpressPanel);
     ConnectScreenButton(g->partyBtn, g->partyRed, nullptr);
     ConnectScreenButton(g->achievementBtn, g->achievementRed, nullptr);
-    ConnectScreenButton(g->signBtn, g->signRed, nullptr);
+    ConnectScreenButton(g->signBtn, g->signRed, ShowSignInPanel);
     ConnectScreenButton(g->accelBtn, g->accelRed, ShowAccelPanel);
     ConnectScreenButton(g->tradeWarBtn, g->tradeWarRed, nullptr);
     ConnectScreenButton(g->extraBtn, g->extraRed, nullptr);

@@ -16,6 +16,8 @@
 #include "economy/EconomyEvents.h"
 #include "economy/DailyKeys.h"
 #include "economy/EconomyKeys.h"
+#include "economy/EarningPanel.h"
+#include "economy/HourlyEarnings.h"
 #include "economy/ProfitItem.h"
 #include "economy/ProfitMath.h"
 #include "economy/Wallet.h"
@@ -46,14 +48,6 @@ Wallet& Purse() {
     return *Wallet::instance;
 }
 
-// Whole days from the stored day to today; a missing or unreadable day counts as long ago.
-long long DaysSince(const std::string& dayText) {
-    const std::optional<engine::DateTime> day = DateText::ParseDay(dayText);
-    const engine::DateTime today = engine::DeviceClock::NowLocal();
-    const long long now = engine::DeviceClock::DaysFromCivil(today.year, today.month, today.day);
-    if (!day.has_value()) return now;
-    return now - engine::DeviceClock::DaysFromCivil(day->year, day->month, day->day);
-}
 
 }  // namespace
 
@@ -239,8 +233,8 @@ Big GamePanel::Income(int second) const {
 
 void GamePanel::ShowMoneyBtn(int lv) {
     if (getMoneyBtn != nullptr || lv < Model::instance->GetGlobal("expressOpen").AsInt()) return;
-    // The cash taken today comes back the day after tomorrow.
-    if (DaysSince(LocalData::GetString(EconomyDailyKeys::dailyMoney)) <= 1) return;
+    // The cash taken today comes back the day after tomorrow; never for a day ahead of the clock.
+    if (!DailyCash::ButtonDue(LocalData::GetString(EconomyDailyKeys::dailyMoney))) return;
     if (content->ChildCount() == 0) return;
     engine::Node* firstRow = content->Child(0);
     engine::Node* btnNode = engine::Templates::Instantiate("Prefabs/getMoneyBtn", firstRow);
@@ -252,15 +246,21 @@ void GamePanel::ShowMoneyBtn(int lv) {
 
 void GamePanel::OnGetMoneyBtnClick() {
     PlayButtonSound();
-    if (moneyPanelNode == nullptr) {
-        if (!engine::Resources::Exists("Prefabs/moneyPanel")) {
-            ShowComingSoon();
-            return;
-        }
+    if (moneyPanel == nullptr) {
         moneyPanelNode = engine::Templates::Instantiate("Prefabs/moneyPanel", transform->Parent());
-        moneyPanelNode->SetActive(false);
+        moneyPanel_ = std::make_unique<MoneyPanel>(moneyPanelNode);
+        moneyPanel = moneyPanel_.get();
+        // Paid: the button and the panel go until the gift is due again.
+        moneyPanel->onPaid = [this] {
+            if (getMoneyBtn != nullptr) getMoneyBtn->node->Destroy();
+            getMoneyBtn = nullptr;
+            moneyPanelNode->Destroy();
+            moneyPanelNode = nullptr;
+            moneyPanel = nullptr;
+            engine::Routines::EndOfFrame([this] { moneyPanel_.reset(); }, transform);
+        };
     }
-    SendCommand(Notifier(Command::OpenPanel, moneyPanelNode));
+    moneyPanel->OpenPanel();
 }
 
 // --- animation speed ---------------------------------------------------------------------------------

@@ -130,6 +130,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<ProfitItem>> profitItems_;
+    std::unique_ptr<MoneyPanel> moneyPanel_;
     engine::RoutineHandle unlockRoutine_;
     Subscriptions subscriptions_;
 };

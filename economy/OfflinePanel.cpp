@@ -10,6 +10,7 @@
 #include "core/Singleton.h"
 #include "core/Tr.h"
 #include "economy/AccelPanel.h"
+#include "economy/EarningPanel.h"
 #include "core/CoreKeys.h"
 #include "core/DateText.h"
 #include "core/LocalData.h"
@@ -52,12 +53,13 @@ OfflinePanel::~OfflinePanel() = default;
 
 void OfflinePanel::UpdateShow(int offlineTime) {
     View* view = View::instance;
-    // Hand the span to the timers that keep running while the player is away. The hourly
-    // earnings, the e-sports sign-up and the trade war join here as they come into the game.
+    // Hand the span to the timers that keep running while the player is away. The e-sports
+    // sign-up and the trade war join here as they come into the game.
     if (view->accelPanel != nullptr) {
         view->accelPanel->offlineTime = static_cast<float>(offlineTime);
         view->accelPanel->ChangeSpeedAnim();
     }
+    if (view->earningPanel != nullptr) view->earningPanel->SpendAway(offlineTime);
 
     const int cap = Model::instance->GetGlobal("offlineIncomeMax").AsInt();
     const int paidSeconds = std::min(offlineTime, cap);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../economy/RunningGame.h"
+#include "core/Command.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "economy/Companies.h"
@@ -17,7 +18,7 @@ using boosttest::RunningGame;
 
 class ScreensTest : public RunningGame {};
 
-TEST_F(ScreensTest, MainScreenButtonsHideTheirDotsAndOnlyTheAccelerateButtonIsOpen) {
+TEST_F(ScreensTest, MainScreenButtonsHideTheirDotsAndOnlyTheScreensInTheGameAreOpen) {
     StartGame();
     GamePanel& game = Game();
     const std::vector<std::pair<engine::Button*, engine::Node*>> withDots = {
@@ -32,15 +33,21 @@ TEST_F(ScreensTest, MainScreenButtonsHideTheirDotsAndOnlyTheAccelerateButtonIsOp
         dot->SetActive(true);
         button->Click();
         EXPECT_FALSE(dot->ActiveSelf()) << button->node->name;
-        EXPECT_EQ(IsScreenButtonLocked(button), button != game.accelBtn) << button->node->name;
+        const bool open = button == game.accelBtn || button == game.taskBtn || button == game.earningBtn ||
+                          button == game.signBtn;
+        EXPECT_EQ(IsScreenButtonLocked(button), !open) << button->node->name;
+        if (!View::instance->openPanelList.empty())
+            SendCommand(Notifier(Command::ClosePanel, View::instance->openPanelList.back()));
     }
-    for (engine::Button* button : {game.headBtn, game.titleBtn, game.inviteBtn, game.targetBtn, game.expressBtn})
+    for (engine::Button* button : {game.headBtn, game.titleBtn, game.targetBtn})
         EXPECT_TRUE(IsScreenButtonLocked(button)) << button->node->name;
+    for (engine::Button* button : {game.inviteBtn, game.expressBtn})
+        EXPECT_FALSE(IsScreenButtonLocked(button)) << button->node->name;
 }
 
 TEST_F(ScreensTest, ALockedButtonSaysComingSoonAndAnOpenOneOpensItsScreen) {
     StartGame();
-    Game().taskBtn->Click();
+    Game().investBtn->Click();
     Seconds(0.1f);
     engine::Node* notice = View::instance->transform->Find("wordWarn/des");
     ASSERT_NE(notice, nullptr);
@@ -54,10 +61,10 @@ TEST_F(ScreensTest, ALockedButtonSaysComingSoonAndAnOpenOneOpensItsScreen) {
 
 TEST_F(ScreensTest, ConnectingAnOpenerLiftsTheLock) {
     StartGame();
-    engine::Button* task = Game().taskBtn;
+    engine::Button* task = Game().investBtn;
     ASSERT_TRUE(IsScreenButtonLocked(task));
     int opened = 0;
-    ConnectScreenButton(task, Game().taskRed, [&opened] { ++opened; });
+    ConnectScreenButton(task, Game().investRed, [&opened] { ++opened; });
     Frames(1);
     EXPECT_FALSE(IsScreenButtonLocked(task));
     task->Click();
