@@ -5,6 +5,11 @@
 std::vector<DataTableLine> ReadDataTable(const std::string& resourceName) {
     auto text = engine::Resources::LoadText(resourceName);
     if (!text) throw DataTableError("data table " + resourceName + " not found");
+    return ParseDataTable(*text, resourceName);
+}
+
+std::vector<DataTableLine> ParseDataTable(const std::string& whole, const std::string& resourceName) {
+    const std::string* text = &whole;
     std::vector<std::string> lines;
     size_t start = 0;
     while (start <= text->size()) {

@@ -22,3 +22,5 @@ struct DataTableLine {
     nlohmann::json value;
 };
 std::vector<DataTableLine> ReadDataTable(const std::string& resourceName);
+// The same for a table's text already read (`resourceName` names it in errors).
+std::vector<DataTableLine> ParseDataTable(const std::string& text, const std::string& resourceName);

@@ -7,7 +7,8 @@ PLAY=(build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev fonts-wqy-microhei nlohmann-json3-dev libsqlite3-dev
   libfmt-dev libcli11-dev libtweeny-dev)
-TEST=(libgtest-dev libgmock-dev libbenchmark-dev)
+# clang and its runtime only build the fuzz targets (scripts/fuzz.sh), never the game.
+TEST=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
 case "${1:-all}" in
   play) PACKAGES=("${PLAY[@]}") ;;
   all) PACKAGES=("${PLAY[@]}" "${TEST[@]}") ;;
