@@ -1,9 +1,6 @@
 #include "app/GameSession.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -57,11 +54,8 @@ bool GameSession::Init(std::string& why) {
         return false;
     }
     // One running game per save: a second copy writing the same store would interleave frames.
-    lockFd_ = ::open((fs::path(options_.saveDir) / "tycoonrow.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lockFd_ < 0 || ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
-        why = "another copy of the game is already using the save in " + options_.saveDir;
-        return false;
-    }
+    // The OS lock is on the folder itself and lasts as long as the process.
+    if (!folderLock_.Acquire(options_.saveDir, why)) return false;
     if (!OpenSave(why)) return false;
     Analytics::Open(options_.saveDir);
 
@@ -82,21 +76,33 @@ bool GameSession::Init(std::string& why) {
 }
 
 bool GameSession::OpenSave(std::string& why) {
-    engine::PrefStore::OpenResult opened = engine::PrefStore::Open(options_.saveDir);
+    const engine::PrefStore::OpenResult opened = engine::PrefStore::Open(options_.saveDir);
     if (opened.ok) return true;
-    // Never overwrite a save we cannot read: keep it under a new name and start afresh.
-    engine::PrefStore::FreshResult fresh = engine::PrefStore::MoveAsideAndStartFresh(options_.saveDir);
-    if (!fresh.ok) {
-        why = "the save in " + options_.saveDir + " cannot be opened (" + opened.error +
-              ") and could not be moved aside (" + fresh.error + "); nothing was changed";
+    if (!opened.damaged) {
+        // Busy, read-only, a full or failing disk: the save is the player's progress. Stop and say so.
+        why = opened.error;
+        TellPlayer(why);
         return false;
     }
-    pendingNotice_ = "The save could not be read (" + opened.error + "). It was kept as " + fresh.movedTo +
-                     " and a new game was started.";
+    // Never overwrite a save we cannot read: keep it under a new name and start afresh.
+    const engine::PrefStore::FreshResult fresh = engine::PrefStore::MoveAsideAndStartFresh(options_.saveDir);
+    if (!fresh.ok) {
+        why = fresh.movedTo.empty()
+                  ? opened.error + ". It could not be moved aside (" + fresh.error + ") and was left as it is."
+                  : opened.error + ". It was kept as " + fresh.movedTo + ", but a new game cannot be started: " +
+                        fresh.error;
+        TellPlayer(why);
+        return false;
+    }
+    pendingNotice_ = opened.error + ". It was kept as " + fresh.movedTo + " and a new game was started.";
     std::fprintf(stderr, "%s\n", pendingNotice_.c_str());
-    if (!options_.headless)
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Tycoon Row", pendingNotice_.c_str(), nullptr);
+    TellPlayer(pendingNotice_);
     return true;
+}
+
+void GameSession::TellPlayer(const std::string& text) const {
+    if (!options_.headless)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Tycoon Row", text.c_str(), nullptr);
 }
 
 bool GameSession::StartGame(std::string& why) {
@@ -210,8 +216,5 @@ void GameSession::Shutdown() {
     renderer_.reset();
     window_.reset();
     engine::Audio::Shutdown();
-    if (lockFd_ >= 0) {
-        ::close(lockFd_);
-        lockFd_ = -1;
-    }
+    folderLock_.Release();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/driver/Driver.h"
+#include "engine/prefs/FolderLock.h"
 
 namespace engine {
 class Renderer;
@@ -47,11 +48,13 @@ public:
 
 private:
     bool OpenSave(std::string& why);
+    // A message box in the windowed game (stderr gets the same text from the caller).
+    void TellPlayer(const std::string& text) const;
     void DrawFrame();
 
     GameOptions options_;
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::Renderer> renderer_;
     std::string pendingNotice_;
-    int lockFd_ = -1;
+    engine::FolderLock folderLock_;
 };

@@ -21,15 +21,30 @@
 namespace fs = std::filesystem;
 
 namespace {
-volatile std::sig_atomic_t gStop = 0;
-void OnSignal(int) { gStop = 1; }
+volatile std::sig_atomic_t gStop = 0;  // the signal that asked to stop, 0 for none
+void OnSignal(int signal) { gStop = signal; }
 
-bool ParseClock(const std::string& text, engine::DateTime& out) {
+// Without SA_RESTART: a script read from standard input stops waiting for its next line too.
+void StopOn(int signal) {
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+}
+
+// Only a moment on the calendar, in years 1 to 9999: every moment the game stores must read back.
+bool ParseClock(const std::string& text, engine::DateTime& out, std::string& why) {
     int y, mo, d, h, mi, s;
     char tail;
-    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return false;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60) return false;
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) {
+        why = "expected \"YYYY-MM-DD HH:MM:SS\"";
+        return false;
+    }
     out = {y, mo, d, h, mi, s};
+    if (!out.IsValid()) {
+        why = "no such date and time (years 1 to 9999, days that exist in their month, 00:00:00 to 23:59:59)";
+        return false;
+    }
     return true;
 }
 
@@ -63,10 +78,18 @@ int main(int argc, char** argv) {
     }
     if (opt.saveDir.empty()) opt.saveDir = DefaultSaveDir();
     const bool scripted = !scriptPath.empty();
+    if (scripted && scriptPath != "-") {
+        std::error_code ec;
+        if (!fs::is_regular_file(scriptPath, ec) && !fs::is_fifo(scriptPath, ec) && !fs::is_character_file(scriptPath, ec)) {
+            std::cerr << "--script: " << scriptPath << (fs::is_directory(scriptPath, ec) ? " is a folder, not a script file\n" : " cannot be read\n");
+            return 2;
+        }
+    }
     if (!clockText.empty()) {
         engine::DateTime start;
-        if (!ParseClock(clockText, start)) {
-            std::cerr << "--clock: expected \"YYYY-MM-DD HH:MM:SS\", got \"" << clockText << "\"\n";
+        std::string why;
+        if (!ParseClock(clockText, start, why)) {
+            std::cerr << "--clock: " << why << ", got \"" << clockText << "\"\n";
             return 2;
         }
         engine::DeviceClock::Fix(engine::DeviceClock::FromLocal(start));
@@ -77,8 +100,8 @@ int main(int argc, char** argv) {
     opt.seed = seed;
     if (scripted) engine::Log::SetQuiet(true);
 
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    StopOn(SIGINT);
+    StopOn(SIGTERM);
 
     GameSession session(opt);
     std::string why;
@@ -93,7 +116,10 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     if (scripted) {
-        engine::Driver driver(session.DriverHooks(), std::cout, std::cerr);
+        engine::DriverHooks hooks = session.DriverHooks();
+        // A signal stops the script between two frames; the game then quits and saves as below.
+        hooks.stopRequested = [] { return gStop != 0; };
+        engine::Driver driver(std::move(hooks), std::cout, std::cerr);
         if (scriptPath == "-") {
             status = driver.Run(std::cin);
         } else {
@@ -109,5 +135,9 @@ int main(int argc, char** argv) {
         status = session.RunInteractive(gStop);
     }
     session.Shutdown();
+    if (gStop != 0) {
+        if (scripted) std::cerr << "stopped by signal " << static_cast<int>(gStop) << "; the game was saved\n";
+        return 128 + static_cast<int>(gStop);
+    }
     return status;
 }
