@@ -9,7 +9,7 @@
 #include "economy/Companies.h"
 #include "economy/Wallet.h"
 #include "screens/Music.h"
-#include "economy/GamePanel.h"
+#include "economy/MainScreenParts.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Routines.h"
@@ -42,8 +42,7 @@ std::string Effect(const Express& e, int comp) {
 }
 
 engine::Node* GameExpressBtn() {
-    GamePanel* game = View::instance != nullptr ? View::instance->gamePanel : nullptr;
-    return game != nullptr && game->expressBtn != nullptr ? game->expressBtn->node : nullptr;
+    return MainScreenParts::Get(MainScreenPart::expressBtn);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "economy/Companies.h"
 #include "economy/Wallet.h"
 #include "screens/Music.h"
-#include "economy/GamePanel.h"
+#include "economy/MainScreenParts.h"
 #include "engine/scene/Node.h"
 #include "engine/time/Routines.h"
 #include "engine/tween/Tweens.h"
@@ -193,8 +193,7 @@ void EarningPanel::CleanCoolingTime() {
 }
 
 void EarningPanel::SetEarningRed(bool shown) {
-    GamePanel* game = View::instance != nullptr ? View::instance->gamePanel : nullptr;
-    if (game != nullptr && game->earningRed != nullptr) game->earningRed->SetActive(shown);
+    MainScreenParts::Show(MainScreenPart::earningRed, shown);
 }
 
 // --- daily cash -------------------------------------------------------------------------------

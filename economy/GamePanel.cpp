@@ -18,6 +18,7 @@
 #include "economy/EconomyKeys.h"
 #include "economy/EarningPanel.h"
 #include "economy/HourlyEarnings.h"
+#include "economy/MainScreenParts.h"
 #include "economy/ProfitItem.h"
 #include "economy/ProfitMath.h"
 #include "economy/Wallet.h"
@@ -90,6 +91,11 @@ GamePanel::GamePanel(engine::Node* root) : transform(root) {
     tradeWarRed = RequireNode(side, "tradeWarBtn/red");
     accelTimeText = RequireComponent<engine::Text>(side, "accelBtn/timeText");
     accelImg = RequireComponent<engine::Image>(side, "accelBtn/icon");
+    // What the daily screens show or move on the main screen.
+    MainScreenParts::Set(MainScreenPart::taskRed, taskRed);
+    MainScreenParts::Set(MainScreenPart::signRed, signRed);
+    MainScreenParts::Set(MainScreenPart::earningRed, earningRed);
+    MainScreenParts::Set(MainScreenPart::expressBtn, expressBtn->node);
 
     investBtn = RequireComponent<engine::Button>(bottom, "investBtn");
     targetBtn = RequireComponent<engine::Button>(bottom, "targetBtn");
@@ -149,6 +155,7 @@ GamePanel::GamePanel(engine::Node* root) : transform(root) {
 
 GamePanel::~GamePanel() {
     Destroy();
+    MainScreenParts::Clear();
 }
 
 // --- start, frame, destroy -------------------------------------------------------------------------

@@ -10,7 +10,7 @@
 #include "economy/Companies.h"
 #include "economy/Wallet.h"
 #include "screens/Music.h"
-#include "economy/GamePanel.h"
+#include "economy/MainScreenParts.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Routines.h"
@@ -196,6 +196,5 @@ void DailyTaskPanel::Claim(DailyTaskItem& item) {
 }
 
 void DailyTaskPanel::SetTaskRed(bool shown) {
-    GamePanel* game = View::instance != nullptr ? View::instance->gamePanel : nullptr;
-    if (game != nullptr && game->taskRed != nullptr) game->taskRed->SetActive(shown);
+    MainScreenParts::Show(MainScreenPart::taskRed, shown);
 }

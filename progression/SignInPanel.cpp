@@ -8,7 +8,7 @@
 #include "economy/Companies.h"
 #include "economy/Wallet.h"
 #include "screens/Music.h"
-#include "economy/GamePanel.h"
+#include "economy/MainScreenParts.h"
 #include "engine/scene/Node.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/Routines.h"
@@ -151,6 +151,5 @@ bool SignInPanel::AdReward() {
 }
 
 void SignInPanel::SetSignRed(bool shown) {
-    GamePanel* game = View::instance != nullptr ? View::instance->gamePanel : nullptr;
-    if (game != nullptr && game->signRed != nullptr) game->signRed->SetActive(shown);
+    MainScreenParts::Show(MainScreenPart::signRed, shown);
 }
