@@ -27,6 +27,7 @@
 #include "platform/AdsController.h"
 #include "platform/Analytics.h"
 #include "platform/StandInAdSdk.h"
+#include "screens/View.h"
 #include "app/Controller.h"
 
 namespace fs = std::filesystem;
@@ -137,6 +138,27 @@ void GameSession::Crash() {
     if (!StartGame(why)) engine::Log::Error(why);
 }
 
+namespace {
+// The phone's back key (Esc on the desktop): the top open panel's close button, as if pressed.
+// Nothing open: nothing happens.
+bool PressBack(std::string& why) {
+    View* view = View::instance;
+    if (view == nullptr) {
+        why = "the game is not running";
+        return false;
+    }
+    if (view->openPanelList.empty()) return true;
+    engine::Node* top = view->openPanelList.back();
+    engine::Node* close = top->FindDeep("closeBtn");
+    if (close == nullptr || !close->ActiveInHierarchy()) {
+        why = top->name + " shows no close button";
+        return false;
+    }
+    engine::Input::DeliverClick(close);
+    return true;
+}
+}  // namespace
+
 engine::DriverHooks GameSession::DriverHooks() {
     engine::DriverHooks hooks;
     hooks.restart = [this] { Restart(); };
@@ -145,6 +167,7 @@ engine::DriverHooks GameSession::DriverHooks() {
     hooks.unprefixedKeys = {"firstGame"};
     hooks.takeEvents = [] { return Analytics::TakeEvents(); };
     hooks.ads = [](const std::string& mode, std::string& why) { return StandInAdSdk::DriverCommand(mode, why); };
+    hooks.back = [](std::string& why) { return PressBack(why); };
     hooks.adsReport = [](const std::string& text) { StandInAdSdk::DeliverReport(text); };
     hooks.screenshot = [this](const std::string& file, std::string& why) {
         if (!renderer_) renderer_ = engine::Renderer::Offscreen();
@@ -186,6 +209,10 @@ int GameSession::RunInteractive(volatile std::sig_atomic_t& stop) {
             if (ev.wheel != 0.0f) engine::Input::Wheel(ev.wheelPosition, ev.wheel);
             for (int key : ev.keys) {
                 if (key == SDLK_F3 && Controller::instance) Controller::instance->ToggleDebug();
+                if (key == SDLK_ESCAPE) {
+                    std::string why;
+                    PressBack(why);
+                }
             }
         }
         auto now = Clock::now();

@@ -11,6 +11,8 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -83,6 +85,27 @@ Text* FindText(Node* node) {
     if (auto* t = node->GetComponent<Text>()) return t;
     for (int i = 0; i < node->ChildCount(); ++i)
         if (Text* t = FindText(node->Child(i))) return t;
+    return nullptr;
+}
+
+// Whether `inner` lies within `outer` (a unit of slack for rounding).
+bool Within(const Rect& inner, const Rect& outer) {
+    constexpr float slack = 1.0f;
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.x + inner.w <= outer.x + outer.w + slack &&
+           inner.y + inner.h <= outer.y + outer.h + slack;
+}
+
+bool IsAncestorOrSelf(const Node* ancestor, const Node* node) {
+    for (const Node* n = node; n != nullptr; n = n->Parent())
+        if (n == ancestor) return true;
+    return false;
+}
+
+ScrollView* ListHolding(Node* node) {
+    for (Node* n = node->Parent(); n != nullptr; n = n->Parent()) {
+        auto* list = n->GetComponent<ScrollView>();
+        if (list != nullptr && list->enabled && list->content != nullptr) return list;
+    }
     return nullptr;
 }
 
@@ -166,6 +189,96 @@ nlohmann::ordered_json Driver::PrefEntries(const std::string& name) const {
         }
     }
     return entries;
+}
+
+// Every entry whose name starts with the prefix (after the game's key prefix, or bare for the
+// keys stored without it), in name order.
+nlohmann::ordered_json Driver::PrefsWithPrefix(const std::string& prefix) const {
+    nlohmann::ordered_json entries = nlohmann::ordered_json::object();
+    std::vector<std::string> prefixes = {hooks_.keyPrefix + prefix};
+    for (const auto& k : hooks_.unprefixedKeys)
+        if (k.rfind(prefix, 0) == 0) prefixes.push_back(k);
+    std::vector<PrefStore::Entry> all;
+    for (const std::string& full : prefixes)
+        for (const PrefStore::Entry& e : PrefStore::EntriesWithPrefix(full)) all.push_back(e);
+    std::sort(all.begin(), all.end(), [](const PrefStore::Entry& a, const PrefStore::Entry& b) { return a.name < b.name; });
+    for (const PrefStore::Entry& e : all) {
+        switch (e.kind) {
+            case PrefStore::Kind::Int: entries[e.name] = e.intValue; break;
+            case PrefStore::Kind::Float: entries[e.name] = static_cast<double>(e.floatValue); break;
+            case PrefStore::Kind::String: entries[e.name] = e.stringValue; break;
+            default: break;
+        }
+    }
+    return entries;
+}
+
+bool Driver::OnScreen(Node* screen, Node* node) {
+    if (screen == nullptr || node == nullptr || !node->ActiveInHierarchy()) return false;
+    const Rect rect = node->WorldRect();
+    if (!Within(rect, screen->WorldRect())) return false;
+    for (Node* n = node->Parent(); n != nullptr; n = n->Parent()) {
+        if (auto* list = n->GetComponent<ScrollView>(); list != nullptr && list->enabled) {
+            Node* viewport = list->viewport != nullptr ? list->viewport : n;
+            if (!Within(rect, viewport->WorldRect())) return false;
+        }
+        if (auto* mask = n->GetComponent<RectMask>(); mask != nullptr && mask->enabled) {
+            if (!Within(rect, n->WorldRect())) return false;
+        }
+    }
+    // Whatever is drawn topmost at its centre: the node itself, a part of it, or what it stands on.
+    const std::vector<RaycastHit> hits = Input::Raycast(screen, rect.Center());
+    if (hits.empty()) return true;
+    Node* top = hits.front().node;
+    return IsAncestorOrSelf(node, top) || IsAncestorOrSelf(top, node);
+}
+
+// Drags the list as a player would: a press inside the list, a steady move, a hold until the
+// finger is still, a release, and the list left to settle; again until the node is in view.
+bool Driver::ScrollTo(Node* n, const std::string& path) {
+    FrameLoop& loop = FrameLoop::Get();
+    ScrollView* list = ListHolding(n);
+    if (list == nullptr) return Fail("scrollto: no list holds " + path);
+    Node* viewport = list->viewport != nullptr ? list->viewport : list->node;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        const Rect view = viewport->WorldRect();
+        const Rect r = n->WorldRect();
+        Vec2 move{0.0f, 0.0f};  // how far the content must move (root units, y up)
+        if (list->vertical) {
+            if (r.h > view.h) move.y = (view.y + view.h) - (r.y + r.h);  // taller than the list: its top
+            else if (r.y + r.h > view.y + view.h) move.y = (view.y + view.h) - (r.y + r.h);
+            else if (r.y < view.y) move.y = view.y - r.y;
+        }
+        if (list->horizontal) {
+            if (r.x < view.x) move.x = view.x - r.x;
+            else if (r.x + r.w > view.x + view.w) move.x = (view.x + view.w) - (r.x + r.w);
+        }
+        if (std::fabs(move.x) <= 1.0f && std::fabs(move.y) <= 1.0f) return true;
+        // At most most of the list's size per drag, so the finger stays inside it.
+        const float reachY = view.h * 0.8f, reachX = view.w * 0.8f;
+        move.y = std::clamp(move.y, -reachY, reachY);
+        move.x = std::clamp(move.x, -reachX, reachX);
+        // Start on the side the finger moves away from.
+        const Vec2 from{view.x + view.w * (move.x > 0 ? 0.1f : move.x < 0 ? 0.9f : 0.5f),
+                        view.y + view.h * (move.y > 0 ? 0.1f : move.y < 0 ? 0.9f : 0.5f)};
+        const Vec2 before = list->content->GetPosition();
+        Input::SetRoot(loop.Screen());
+        Input::PointerDown(from);
+        constexpr int moveFrames = 20, holdFrames = 30;
+        for (int i = 1; i <= moveFrames && loop.Running(); ++i) {
+            const float f = static_cast<float>(i) / moveFrames;
+            Input::PointerMove(from + move * f);
+            RunFrames(1);
+        }
+        RunFrames(holdFrames);
+        Input::PointerUp(from + move);
+        for (int i = 0; i < 600 && list->IsMoving() && loop.Running(); ++i) RunFrames(1);
+        RunFrames(1);
+        const Vec2 after = list->content->GetPosition();
+        if (std::fabs(after.x - before.x) < 0.5f && std::fabs(after.y - before.y) < 0.5f)
+            return Fail("scrollto: the list does not move towards " + path + " (at its end, or covered)");
+    }
+    return Fail("scrollto: " + path + " not in view after 40 drags");
 }
 
 bool Driver::Execute(const std::string& rawLine) {
@@ -293,8 +406,34 @@ bool Driver::Execute(const std::string& rawLine) {
         return true;
     }
     if (cmd == "events" && need(1)) {
+        int count = 0;
         if (hooks_.takeEvents)
-            for (const json& e : hooks_.takeEvents()) PrintEvent(e);
+            for (const json& e : hooks_.takeEvents()) {
+                PrintEvent(e);
+                ++count;
+            }
+        Print({{"events", "end"}, {"count", count}});
+        return true;
+    }
+    if (cmd == "prefs" && need(2)) {
+        Print({{"prefs", w[1]}, {"entries", PrefsWithPrefix(w[1])}});
+        return true;
+    }
+    if (cmd == "onscreen" && need(2)) {
+        Print({{"path", w[1]}, {"onscreen", OnScreen(loop.Screen(), node(w[1]))}});
+        return true;
+    }
+    if (cmd == "scrollto" && need(2)) {
+        Node* n = node(w[1]);
+        if (!n) return Fail("scrollto: path not found: " + w[1]);
+        if (!n->ActiveInHierarchy()) return Fail("scrollto: object not shown: " + w[1]);
+        return ScrollTo(n, w[1]);
+    }
+    if (cmd == "back" && need(1)) {
+        std::string why;
+        if (!hooks_.back) return Fail("back: not available");
+        if (!hooks_.back(why)) return Fail("back: " + why);
+        RunFrames(1);
         return true;
     }
     if (cmd == "screenshot" && need(2)) {

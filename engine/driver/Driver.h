@@ -25,6 +25,8 @@ struct DriverHooks {
     std::function<bool(const std::string& file, std::string& why)> screenshot;
     // Polled between commands and frames: true ends the run there (a signal asked to stop).
     std::function<bool()> stopRequested;
+    // What the phone's back key (Esc) does: false, with the reason, when it cannot be done.
+    std::function<bool(std::string& why)> back;
 };
 
 // Runs an automation script: one command a line, '#' starts a comment. Every query prints one
@@ -58,6 +60,15 @@ private:
     void Print(const nlohmann::ordered_json& value);
     void PrintEvent(const nlohmann::json& value);
     nlohmann::ordered_json PrefEntries(const std::string& name) const;
+    nlohmann::ordered_json PrefsWithPrefix(const std::string& prefix) const;
+    bool ScrollTo(Node* node, const std::string& path);
+
+public:
+    // Inside the screen, inside every list viewport and mask rectangle above it, and not covered
+    // by anything drawn above it at its centre (a panel, the mask): where a tap would reach it.
+    static bool OnScreen(Node* screen, Node* node);
+
+private:
 
     DriverHooks hooks_;
     std::ostream& out_;
