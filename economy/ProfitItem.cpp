@@ -30,6 +30,13 @@
 #include "screens/Require.h"
 #include "screens/View.h"
 
+namespace {
+
+// Prices under the grey cover stay readable: a dimmed navy instead of white on grey.
+const engine::Color kDimmedPrice = engine::Color::Parse("#34476E");
+
+}  // namespace
+
 ProfitItem::ProfitItem(engine::Node* row, const ItemLv& record, GamePanel* panel)
     : transform(row), gamePanel(panel), itemLv(record) {
     lerpLv = 1;
@@ -48,6 +55,8 @@ ProfitItem::ProfitItem(engine::Node* row, const ItemLv& record, GamePanel* panel
     priceText = RequireComponent<engine::Text>(transform, "upLvBtn/priceText");
     stepText = RequireComponent<engine::Text>(transform, "upLvBtn/stepText");
     grey = RequireNode(transform, "upLvBtn/grey");
+    priceColor_ = priceText->color;
+    stepColor_ = stepText->color;
     full->SetActive(false);
     upLvBtn->AddListener([this] { OnUpLvBtnClick(); });
 
@@ -76,6 +85,8 @@ ProfitItem::ProfitItem(engine::Node* row, const ItemLv& record, GamePanel* panel
 
     subscriptions_.Listen<Events::ChangeLerpLv>(this, &ProfitItem::ChangeLerpLvHandler);
     subscriptions_.Listen<Events::UpdateGold>(this, &ProfitItem::UpdateGoldHandler);
+    // The covers follow every change of the gold at once, not the throttled UpdateGold.
+    subscriptions_.Listen<Events::GoldChanged>(this, &ProfitItem::GoldChangedHandler);
     subscriptions_.Listen<Events::CompanyChanged>(this, &ProfitItem::CompanyChangedHandler);
 }
 
@@ -206,6 +217,21 @@ bool ProfitItem::IsGrey() const {
 }
 void ProfitItem::SetGrey(bool value) {
     grey->SetActive(value);
+    priceText->color = value ? kDimmedPrice : priceColor_;
+    stepText->color = value ? kDimmedPrice : stepColor_;
+}
+
+void ProfitItem::GoldChangedHandler(const Big& /*gold*/) {
+    RefreshGrey();
+}
+
+void ProfitItem::RefreshGrey() {
+    const Big& gold = Wallet::instance->Gold();
+    if (!isOpen) {
+        if (lockItem_ != nullptr && !lockItem_->IsBought()) lockItem_->UpdateGoldHandler(gold);
+        return;
+    }
+    SetGrey(BigNum::CompareTo(gold, curUpLvPrice) < 0);
 }
 
 // --- display -----------------------------------------------------------------------------------------
@@ -289,7 +315,11 @@ void ProfitItem::Update(float dt) {
 // --- taps -------------------------------------------------------------------------------------------------
 
 void ProfitItem::OnUpLvBtnClick() {
-    if (IsGrey() || BigNum::CompareTo(Wallet::instance->Gold(), curUpLvPrice) < 0) return;
+    // Judged on the gold at the moment of the tap, not on the cover: in the Max mode the levels
+    // the gold pays for are counted again first.
+    if (gamePanel->upLvType == UpLvType::Max) UpdateLerpLv();
+    RefreshGrey();
+    if (BigNum::CompareTo(Wallet::instance->Gold(), curUpLvPrice) < 0) return;
     if (View::instance != nullptr && View::instance->goldAnim != nullptr) {
         View::instance->goldAnim->CostCurrencyAnim(upLvBtn->node->GetPosition());
     }

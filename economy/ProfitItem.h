@@ -6,6 +6,7 @@
 #include "core/BigNum.h"
 #include "core/ConfigRecords.h"
 #include "core/Events.h"
+#include "engine/scene/Types.h"
 
 namespace engine {
 class Node;
@@ -79,8 +80,13 @@ public:
     // A factor of a company changed: this row's output and bar follow.
     void CompanyChangedHandler(int id);
 
-    // Grey cover of the upgrade button (gold below the price).
+    void GoldChangedHandler(const Big& gold);
+
+    // Grey cover of the upgrade button (gold below the price), or of the buy button while the
+    // company is not bought. Refreshed on every change of the gold (GoldChanged), so it follows
+    // the balance within the frame it changes.
     bool IsGrey() const;
+    void RefreshGrey();
 
     // --- state ------------------------------------------------------------------------------------
     bool isOpen = false;
@@ -121,6 +127,8 @@ private:
     void StartFullStripes();
 
     std::unique_ptr<ProfitItemLock> lockItem_;
+    engine::Color priceColor_;  // the template's colours, shown while the price is affordable
+    engine::Color stepColor_;
     int fillIndex_ = 0;
     Subscriptions subscriptions_;
 };

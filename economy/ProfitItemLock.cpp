@@ -10,6 +10,13 @@
 #include "engine/ui/Text.h"
 #include "screens/Require.h"
 
+namespace {
+
+// The unlock price stays readable under the grey cover.
+const engine::Color kDimmedPrice = engine::Color::Parse("#34476E");
+
+}  // namespace
+
 ProfitItemLock::ProfitItemLock(engine::Node* node, GamePanel* gamePanel, const std::string& name,
                                const std::string& priceTextValue, const Big& priceValue,
                                const std::string& headSprite, std::function<void()> action)
@@ -20,6 +27,7 @@ ProfitItemLock::ProfitItemLock(engine::Node* node, GamePanel* gamePanel, const s
     btn = RequireComponent<engine::Button>(transform, "btn");
     grey = RequireNode(transform, "btn/grey");
 
+    priceColor_ = priceText->color;
     nameText->SetText(name);
     priceText->SetText(priceTextValue);
     head->SetSprite(headSprite);
@@ -38,11 +46,15 @@ bool ProfitItemLock::IsGrey() const {
 }
 
 void ProfitItemLock::UpdateGoldHandler(const Big& gold) {
-    grey->SetActive(BigNum::CompareTo(gold, price) < 0);
+    const bool short_ = BigNum::CompareTo(gold, price) < 0;
+    grey->SetActive(short_);
+    priceText->color = short_ ? kDimmedPrice : priceColor_;
 }
 
 void ProfitItemLock::OnBuyClick() {
-    if (bought_ || IsGrey()) return;
+    // Judged on the gold at the moment of the tap, not on the cover.
+    if (bought_) return;
+    UpdateGoldHandler(Wallet::instance->Gold());
     if (BigNum::CompareTo(Wallet::instance->Gold(), price) < 0) return;
     bought_ = true;
     buyAction();

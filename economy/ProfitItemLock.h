@@ -5,6 +5,7 @@
 
 #include "core/BigNum.h"
 #include "core/Events.h"
+#include "engine/scene/Types.h"
 
 namespace engine {
 class Node;
@@ -47,5 +48,6 @@ public:
 
 private:
     Subscriptions subscriptions_;
+    engine::Color priceColor_;  // the template's colour, shown while the price is affordable
     bool bought_ = false;
 };

@@ -97,17 +97,55 @@ TEST_F(ProfitItemTest, ShortGoldGreysTheButtonsAndTapsDoNothing) {
     EXPECT_EQ(second.CurLv(), 0);
     EXPECT_EQ(game.Gold(), (Big{50, 0}));
 
-    // The grey cover lags the gold until the next broadcast; the tap still checks the gold.
+    // A cover that says "too dear" never makes the tap refuse when the gold is there.
     game.SetGold(Big{60, 0});
     first.grey->SetActive(false);
     first.upLvBtn->Click();
     EXPECT_EQ(first.CurLv(), 3);
     EXPECT_EQ(game.Gold(), (Big{60, 0}));
+    EXPECT_TRUE(first.IsGrey()) << "the refused tap puts the cover back";
+}
 
-    game.SetGold(Big{1, 3});
-    EventCenter::Broadcast(EventType::UpdateGold, game.Gold());
+// Gold changes far more often than it is broadcast (at most every 0.2 s): the covers follow the
+// balance as it changes, and a tap is judged on the balance at the moment of the tap, never on a
+// cover left over from the last broadcast.
+TEST_F(ProfitItemTest, CoversFollowTheGoldAndTapsAreJudgedOnTheBalance) {
+    Own(0, 3, Big{100, 0});
+    GamePanel& game = Build();
+    ProfitItem& first = *game.profitList[0];
+    ProfitItem& second = *game.profitList[1];
+    const engine::Color white{1, 1, 1, 1};  // the templates' price colour
+    game.SetGold(Big{50, 0});
+    ASSERT_TRUE(first.IsGrey());
+    ASSERT_TRUE(second.lockItem->IsGrey());
+    // Prices the player cannot afford stay readable: dimmed, not white on grey.
+    EXPECT_NE(first.priceText->color, white);
+    EXPECT_NE(second.lockItem->priceText->color, white);
+
+    // Enough gold arrives between broadcasts: the buttons show affordable at once.
+    const Big price = first.curUpLvPrice;
+    const Big unlock = second.lockItem->price;
+    game.SetGold(BigNum::Add(price, unlock));
     EXPECT_FALSE(first.IsGrey());
     EXPECT_FALSE(second.lockItem->IsGrey());
+    EXPECT_EQ(first.priceText->color, white);
+    Frame(0.001f);  // and the frame (production, no broadcast due yet) leaves them so
+    EXPECT_FALSE(first.IsGrey());
+
+    // Spent elsewhere, again without a broadcast: grey again at once.
+    game.SetGold(Big{1, 0});
+    EXPECT_TRUE(first.IsGrey());
+    EXPECT_TRUE(second.lockItem->IsGrey());
+
+    // Whatever a cover shows, a tap with the gold there buys.
+    game.SetGold(BigNum::Add(price, unlock));
+    first.grey->SetActive(true);
+    first.upLvBtn->Click();
+    EXPECT_EQ(first.CurLv(), 4);
+    game.SetGold(unlock);
+    second.lockItem->grey->SetActive(true);
+    second.lockItem->btn->Click();
+    EXPECT_EQ(second.CurLv(), 1);
 }
 
 TEST_F(ProfitItemTest, EachUpgradeModeBuysItsLevelsForTheirPrice) {
