@@ -9,6 +9,7 @@
 #include "economy/EarningPanel.h"
 #include "economy/FlyBox.h"
 #include "economy/GamePanel.h"
+#include "economy/OfflineClock.h"
 #include "economy/OfflinePanel.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
@@ -100,7 +101,10 @@ void Screens::Build() {
 
     // The offline earnings, on every return (built when first needed, discarded on close).
     auto* offline = Own<std::unique_ptr<OfflinePanel>>();
-    Add({.name = "offlinePanel", .resume = [offline] { ShowOfflineIncome(*offline); }});
+    auto* leaving = Own<OfflineClock>();  // keeps the moment of leaving current while playing
+    Add({.name = "offlinePanel",
+         .frame = [leaving](float dt) { leaving->Update(dt); },
+         .resume = [offline] { ShowOfflineIncome(*offline); }});
     // The party screen recomputes its cool-down on every resume once it is in the game.
 
     // Every screen has started: the loading screen may go.

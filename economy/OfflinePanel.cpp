@@ -15,6 +15,7 @@
 #include "core/DateText.h"
 #include "core/LocalData.h"
 #include "economy/Companies.h"
+#include "economy/OfflineClock.h"
 #include "economy/GamePanel.h"
 #include "economy/Wallet.h"
 #include "engine/time/DeviceClock.h"
@@ -143,6 +144,8 @@ void ShowOfflineIncome(std::unique_ptr<OfflinePanel>& slot) {
     // A clock set years ahead must not wrap the seconds round to a negative number.
     const int seconds = away >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(away);
     if (seconds < model.GetGlobal("offlineIncomeMin").AsInt()) return;
+    // This absence is handed out now; measured again after a kill it would pay twice.
+    OfflineClock::Renew();
     if (view->offlinePanel == nullptr) {
         slot = std::make_unique<OfflinePanel>(view->Create("Prefabs/offlinePanel"));
         view->offlinePanel = slot.get();

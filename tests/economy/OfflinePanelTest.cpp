@@ -153,6 +153,34 @@ TEST_F(OfflinePanelTest, NoPanelDuringTheEarlyTutorial) {
     EXPECT_TRUE(PanelShown());
 }
 
+// The game may be killed at any time (no pause, no final save). An absence, once collected, is
+// never offered again, and a kill mid-game is measured from the last second the game ran.
+TEST_F(OfflinePanelTest, AnAbsencePaysOnceEvenWhenTheGameIsKilled) {
+    StartGame();
+    Away(3600);
+    ASSERT_TRUE(PanelShown());
+    const Big paid = Offline()->income;
+    Collect();
+    const Big afterCollect = Game().Gold();
+    Seconds(3.0f);
+    Crash();
+    EXPECT_EQ(Offline(), nullptr) << "the same hour offered twice";
+    EXPECT_LT(BigNum::CompareTo(Game().Gold(), BigNum::Add(afterCollect, paid)), 0);
+
+    // Played for a while, then killed and started again two hours later: two hours are paid,
+    // not the time since the last pause.
+    Seconds(30.0f);
+    engine::FrameLoop::Get().Crash();
+    ClearStatics();
+    engine::DeviceClock::Advance(7200.0);
+    engine::FrameLoop::Get().Start(std::make_unique<Controller>());
+    Frames(1);
+    ASSERT_TRUE(PanelShown());
+    const Big twoHours = BaseIncome(7200);
+    EXPECT_TRUE(SameBig(Offline()->income, twoHours))
+        << BigNum::Show(Offline()->income) << " vs " << BigNum::Show(twoHours);
+}
+
 TEST_F(OfflinePanelTest, DurationsReadInDaysHoursAndMinutes) {
     StartGame();
     struct Case {

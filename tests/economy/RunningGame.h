@@ -85,6 +85,15 @@ protected:
         Frames(1);
     }
 
+    // The game dropped at once, as a kill does (the frame in flight is not saved), and started
+    // again on what was saved.
+    void Crash() {
+        engine::FrameLoop::Get().Crash();
+        ClearStatics();
+        engine::FrameLoop::Get().Start(std::make_unique<Controller>());
+        Frames(1);
+    }
+
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::FrameLoop::Get().Frame(kFrame);
     }
