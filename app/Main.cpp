@@ -48,6 +48,14 @@ bool ParseClock(const std::string& text, engine::DateTime& out, std::string& why
     return true;
 }
 
+constexpr const char* kUsage =
+    "usage: tycoonrow [--save-dir DIR] [--lang NAME] [--headless] [--script FILE|-]\n"
+    "                 [--clock \"YYYY-MM-DD HH:MM:SS\"] [--seed N] [--ads video|instant|none] [--demo]\n"
+    "                 [--verbose] [--version] [--help]\n";
+
+// The languages the game can be played in, by the names --lang takes.
+const char* const kLanguages[] = {"Chinese", "ChineseTraditional", "English"};
+
 std::string DefaultSaveDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "tycoonrow").string();
     const char* home = std::getenv("HOME");
@@ -61,7 +69,14 @@ int main(int argc, char** argv) {
     std::string clockText, scriptPath;
     long long seed = -1;
     app.add_option("--save-dir", opt.saveDir, "Folder of the save (default $XDG_DATA_HOME/tycoonrow)");
-    app.add_option("--lang", opt.language, "Language: Chinese, ChineseTraditional or English");
+    app.add_option("--lang", opt.language, "Language: Chinese, ChineseTraditional or English")
+        ->check(CLI::Validator(
+            [](std::string& name) -> std::string {
+                for (const char* known : kLanguages)
+                    if (name == known) return "";
+                return "unknown language \"" + name + "\"; use Chinese, ChineseTraditional or English";
+            },
+            "NAME"));
     app.add_flag("--headless", opt.headless, "Run without a window (nothing is drawn)");
     app.add_option("--script", scriptPath, "Run an automation script (FILE, or - for standard input)");
     app.add_option("--clock", clockText, "Start the device clock at \"YYYY-MM-DD HH:MM:SS\" (local time)");
@@ -70,7 +85,18 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"video", "instant", "none"}));
     app.add_flag("--demo", opt.demo, "Show the widget demo instead of the game");
     app.add_flag("--version", opt.printVersion, "Print the version and exit");
-    CLI11_PARSE(app, argc, argv);
+    bool verbose = false;
+    app.add_flag("--verbose", verbose, "Show the engine's info lines on the terminal");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        // A mistyped command line says what was wrong and how to write it, and stops with 2.
+        std::cerr << e.what() << "\n" << kUsage;
+        return 2;
+    }
+    engine::Log::SetVerbose(verbose);
 
     if (opt.printVersion) {
         std::cout << "tycoonrow " << AppInfo::Version() << "\n";
@@ -98,7 +124,6 @@ int main(int argc, char** argv) {
     }
     engine::FrameLoop::Get().clockFollowsFrames = engine::DeviceClock::IsFixed();
     opt.seed = seed;
-    if (scripted) engine::Log::SetQuiet(true);
 
     StopOn(SIGINT);
     StopOn(SIGTERM);
