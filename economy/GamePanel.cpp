@@ -66,6 +66,7 @@ GamePanel::GamePanel(engine::Node* root) : transform(root) {
 
     nameText = RequireComponent<engine::Text>(top, "nameText");
     goldText = RequireComponent<engine::Text>(top, "gold/goldText");
+    incomeText = RequireComponent<engine::Text>(top, "gold/incomeText");
     moneyText = RequireComponent<engine::Text>(top, "money/moneyText");
     headImage = RequireComponent<engine::Image>(top, "headBtn/headIcon");
     titleText = RequireComponent<engine::Text>(top, "titleBtn/titleText");
@@ -151,6 +152,9 @@ GamePanel::GamePanel(engine::Node* root) : transform(root) {
     subscriptions_.Listen<Events::UpdatePlayerTitle>(this, &GamePanel::UpdatePlayerTitleHandler);
     subscriptions_.Listen<Events::GoldChanged>(this, &GamePanel::UpdateGoldShow);
     subscriptions_.Listen<Events::MoneyChanged>(this, &GamePanel::UpdateMoneyShow);
+    // The income line follows every level bought at once, and factor changes within the frame.
+    subscriptions_.Listen<Events::UpLv>(this, &GamePanel::UpLvHandler);
+    subscriptions_.Listen<Events::CompanyChanged>(this, &GamePanel::CompanyChangedHandler);
 }
 
 GamePanel::~GamePanel() {
@@ -168,6 +172,7 @@ void GamePanel::Start() {
     }
     UpdateGoldShow(Gold());
     UpdateMoneyShow(Money());
+    ShowIncome();
     nameText->SetText(LocalData::GetString(ProgressionKeys::playerName));
     UpdatePlayerHeadHandler(LocalData::GetString(ProgressionKeys::playerHead));
     UnlockCompanyHandler();
@@ -182,6 +187,9 @@ void GamePanel::Start() {
 
 void GamePanel::Update(float dt) {
     for (ProfitItem* item : profitList) item->Update(dt);
+    // Factors changed this frame, and once a second whatever else moves the rate (speed targets).
+    incomeRefresh_ -= dt;
+    if (incomeDirty_ || incomeRefresh_ <= 0.0f) ShowIncome();
 
     const float posy = content->rect.anchoredPosition.y;
     if (frame == 0) {
@@ -229,6 +237,24 @@ void GamePanel::UpdateGoldShow(const Big& value) {
 
 void GamePanel::UpdateMoneyShow(int value) {
     moneyText->SetText(std::to_string(value));
+}
+
+void GamePanel::ShowIncome() {
+    incomeRefresh_ = 1.0f;
+    incomeDirty_ = false;
+    const Big perSecond = Income(1);
+    // Nothing earns yet: no "+0/s" under the counter.
+    incomeText->SetText(BigNum::CompareTo(perSecond, 0.0f) > 0 ? fmt::format("+{}/s", BigNum::Show(perSecond))
+                                                               : std::string());
+}
+
+void GamePanel::UpLvHandler(int /*id*/, int /*lv*/) {
+    ShowIncome();
+}
+
+void GamePanel::CompanyChangedHandler(int /*id*/) {
+    // A boost changes every company at once: one refresh at the end of the frame's step.
+    incomeDirty_ = true;
 }
 
 Big GamePanel::Income(int second) const {

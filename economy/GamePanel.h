@@ -47,6 +47,9 @@ public:
     Big Income(int second) const;
 
     void UpdateGoldShow(const Big& value);
+    // The total income per second under the gold counter ("+1.2K/s"): at start, on every level
+    // bought, after factor changes and once a second.
+    void ShowIncome();
     void UpdateMoneyShow(int value);
 
     // Daily-cash check with the level of company 0.
@@ -69,6 +72,8 @@ public:
     void UpdatePlayerHeadHandler(const std::string& head);
     void PartySuccessHandler();
     void UnlockCompanyHandler();
+    void UpLvHandler(int id, int lv);
+    void CompanyChangedHandler(int id);
     void UpdatePlayerRankHandler();
     void UpdatePlayerTitleHandler(const std::string& title);
 
@@ -88,6 +93,7 @@ public:
     engine::Text* nameText = nullptr;
     engine::Text* moneyText = nullptr;
     engine::Text* goldText = nullptr;
+    engine::Text* incomeText = nullptr;  // income per second, under the gold
     engine::Text* upLvTypeText = nullptr;
     engine::Text* titleText = nullptr;
     engine::Text* rankText = nullptr;
@@ -133,4 +139,6 @@ private:
     std::unique_ptr<MoneyPanel> moneyPanel_;
     engine::RoutineHandle unlockRoutine_;
     Subscriptions subscriptions_;
+    float incomeRefresh_ = 1.0f;
+    bool incomeDirty_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include "core/DateText.h"
 #include "core/Tr.h"
+#include "economy/ProfitItemLock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -67,6 +68,26 @@ TEST_F(GamePanelTest, TotalGoldCountsOnlyIncreases) {
     game.goldText->SetText("stale");
     game.SetGold(game.Gold());
     EXPECT_EQ(game.goldText->text(), BigNum::Show(game.Gold()));
+}
+
+// The total income per second sits under the gold counter: nothing before the first company, the
+// new rate as soon as a level is bought, and a boost's rate within a second.
+TEST_F(GamePanelTest, IncomePerSecondShowsUnderTheGold) {
+    GamePanel& game = Build();
+    EXPECT_EQ(game.incomeText->text(), "") << "a new player earns nothing yet";
+    game.SetGold(Big{1, 3});
+    game.profitList[0]->lockItem->btn->Click();
+    ASSERT_EQ(game.profitList[0]->CurLv(), 1);
+    EXPECT_EQ(game.incomeText->text(), "+" + BigNum::Show(game.Income(1)) + "/s");
+    const std::string one = game.incomeText->text();
+    game.profitList[0]->upLvBtn->Click();
+    EXPECT_NE(game.incomeText->text(), one) << "a bought level shows at once";
+    EXPECT_EQ(game.incomeText->text(), "+" + BigNum::Show(game.Income(1)) + "/s");
+
+    for (ProfitItem* item : game.profitList) item->SetTempProduct(Big{2, 0});
+    const std::string doubled = "+" + BigNum::Show(game.Income(1)) + "/s";
+    for (int i = 0; i < 61; ++i) Frame(1.0f / 60.0f);
+    EXPECT_EQ(game.incomeText->text(), doubled);
 }
 
 TEST_F(GamePanelTest, MoneySpentIsAddedToCostMoney) {
