@@ -176,9 +176,10 @@ TEST_F(OfflinePanelTest, AnAbsencePaysOnceEvenWhenTheGameIsKilled) {
     engine::FrameLoop::Get().Start(std::make_unique<Controller>());
     Frames(1);
     ASSERT_TRUE(PanelShown());
-    const Big twoHours = BaseIncome(7200);
-    EXPECT_TRUE(SameBig(Offline()->income, twoHours))
-        << BigNum::Show(Offline()->income) << " vs " << BigNum::Show(twoHours);
+    // Measured from the last second the game ran: at most one second more than the two hours.
+    const Big& paid2 = Offline()->income;
+    EXPECT_GE(BigNum::CompareTo(paid2, BaseIncome(7200)), 0) << BigNum::Show(paid2);
+    EXPECT_LE(BigNum::CompareTo(paid2, BaseIncome(7201)), 0) << BigNum::Show(paid2);
 }
 
 TEST_F(OfflinePanelTest, DurationsReadInDaysHoursAndMinutes) {
