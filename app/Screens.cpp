@@ -5,10 +5,15 @@
 #include "core/LocalData.h"
 #include "activities/ExpressPanel.h"
 #include "activities/InvitePanel.h"
+#include "activities/OpenRedEnvelopeWindow.h"
+#include "activities/RandomRewardPanel.h"
+#include "activities/RewardPanel.h"
 #include "economy/AccelPanel.h"
 #include "economy/EarningPanel.h"
+#include "economy/ExtraPanel.h"
 #include "economy/FlyBox.h"
 #include "economy/GamePanel.h"
+#include "economy/NewCompanyWindow.h"
 #include "economy/OfflineClock.h"
 #include "economy/OfflinePanel.h"
 #include "engine/scene/Node.h"
@@ -23,6 +28,7 @@
 #include "screens/RainWarn.h"
 #include "screens/ScreenButtons.h"
 #include "screens/View.h"
+#include "street/StreetPanel.h"
 
 namespace {
 // The main screen's icon the coins of a currency fly into: the template's named icon, or the
@@ -99,6 +105,26 @@ void Screens::Build() {
              if (view_.flyBox != nullptr) view_.flyBox->Destroy();
          }});
 
+    // The expansion panel and the street behind it.
+    ExtraPanel* extra = Own<ExtraPanel>(view.Create("Prefabs/extraPanel"));
+    view.extraPanel = extra;
+    extra->openStreet = ShowStreetPanel;  // the e-sports cup sets openGame once it is in the game
+    StreetPanel* street = Own<StreetPanel>(view.Create("Prefabs/streetPanel"));
+    view.streetPanel = street;
+    street->showStreetRed = [extra] { extra->ShowRed(ExtraPanel::Panel::Street); };
+    Add({.name = "streetPanel", .start = [street] { street->Start(); }, .destroy = [street] { street->Destroy(); }});
+
+    // The reward windows: opening, red envelopes, the double claim and the random reward.
+    NewCompanyWindow* opening = Own<NewCompanyWindow>(view.Create("Prefabs/NX/newCompanyWindow"));
+    view.newCompanyWindow = opening;
+    opening->openRedEnvelopes = ShowRedEnvelopes;
+    Add({.name = "newCompanyWindow", .start = [opening] { opening->Start(); }, .destroy = [opening] { opening->Destroy(); }});
+    view.openRedEnvelopeWindow = Own<OpenRedEnvelopeWindow>(view.Create("Prefabs/NX/openRedEnvelopeWindow"));
+    view.rewardPanel = Own<RewardPanel>(view.Create("Prefabs/rewardPanel"));
+    RandomRewardPanel* random = Own<RandomRewardPanel>(view.Create("Prefabs/NX/randomRewardPanel"));
+    view.randomRewardPanel = random;
+    Add({.name = "randomRewardPanel", .start = [random] { random->Start(); }, .destroy = [random] { random->Destroy(); }});
+
     // The offline earnings, on every return (built when first needed, discarded on close).
     auto* offline = Own<std::unique_ptr<OfflinePanel>>();
     auto* leaving = Own<OfflineClock>();  // keeps the moment of leaving current while playing
@@ -135,7 +161,7 @@ void Screens::ConnectMainScreenButtons() {
     ConnectScreenButton(g->signBtn, g->signRed, ShowSignInPanel);
     ConnectScreenButton(g->accelBtn, g->accelRed, ShowAccelPanel);
     ConnectScreenButton(g->tradeWarBtn, g->tradeWarRed, nullptr);
-    ConnectScreenButton(g->extraBtn, g->extraRed, nullptr);
+    ConnectScreenButton(g->extraBtn, g->extraRed, ShowExtraPanel);
 }
 
 void Screens::Start() {

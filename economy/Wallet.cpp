@@ -68,6 +68,7 @@ bool Wallet::SpendMoney(int amount) {
 }
 
 void Wallet::SetBrick(int value) {
+    if (value < brick_) Analytics::AddUserProperty("CostBrick", brick_ - value);
     brick_ = value;
     LocalData::SetInt(EconomyKeys::brick, brick_);
     Emit<Events::BrickChanged>(brick_);

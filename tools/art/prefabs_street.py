@@ -18,6 +18,7 @@ NAVY, NAVY_L, WHITE, RED_S, GOLD_L, CREAM = "#1E2A44", "#34476E", "#FFFFFF", "#A
 PLOTS = [(-310, 1368), (304, 1033), (-300, 750), (368, 356), (-336, 206), (-103, 86), (310, -230), (20, -390),
          (-260, -820), (251, -1127), (-251, -1376), (0, -1500)]
 MAP_W, MAP_H = 1080, 4000
+SKY = 300  # sky above the map, so the first building's bubble clears the top bar
 
 
 def node(name, pos=None, size=None, comps=None, children=None, anchor=None, pivot=None, active=None, scale=None):
@@ -210,7 +211,8 @@ def build_item():
     return node("buildItem", (0, 0), (320, 320), [img(color="#00000000", raycast=True), button(0)], [
         node("build", (0, 0), (320, 320), [img("SpriteDynamic/build_0_1", raycast=True)], anchor="bottom",
              pivot=[0.5, 0]),
-        node("currency", (0, 310), (120, 120), [img("goldAnim", raycast=True)], pivot=[0.5, 0], active=False),
+        node("currency", (0, 310), (120, 120), [img("goldAnim", raycast=True)], anchor="bottom", pivot=[0.5, 0],
+             active=False),
         node("slider", (0, 24), (250, 34), [img("bar_bg", slice=[16, 0, 16, 0]), {"type": "Slider", "fill": "fill", "value": 0}], [
             node("fill", None, None, [{"type": "RectMask"}], [
                 node("img", (0, 0), (250, 34), [img("bar_fill_green", slice=[16, 0, 16, 0])], anchor="left", pivot=[0, 0.5]),
@@ -227,11 +229,13 @@ def street_panel():
     cars = [node("car_%d" % k, (700, 0), (128, 72), [img("car_up_0")]) for k in range(10)]
     walkers = [node("walker_%d" % k, (0, 0), (48, 96), [img("walker_%d" % (k % 6))], pivot=[0.5, 0], active=False)
                for k in range(24)]
-    content = node("content", (0, 0), (MAP_W, MAP_H), None, [
-        node("map", (0, 0), (MAP_W, MAP_H), [img("street_map", raycast=True)]),
-        node("plots", None, None, None, plots, anchor="stretch"),
-        node("parent", None, None, None, cars + walkers, anchor="stretch"),
-        node("builds", None, None, None, None, anchor="stretch"),
+    # The plots, cars and buildings are placed from the map's centre.
+    content = node("content", (0, 0), (MAP_W, MAP_H + SKY), [img(color="#8FD3F4")], [
+        node("map", (0, 0), (MAP_W, MAP_H), [img("street_map", raycast=True)], [
+            node("plots", None, None, None, plots, anchor="stretch"),
+            node("parent", None, None, None, cars + walkers, anchor="stretch"),
+            node("builds", None, None, None, None, anchor="stretch"),
+        ], anchor="bottom", pivot=[0.5, 0]),
     ], anchor="top", pivot=[0.5, 1])
     scroll = node("scrollView", None, None, [{"type": "ScrollView", "content": "viewport/content", "viewport": "viewport",
                                               "movement": "clamped"}], [
