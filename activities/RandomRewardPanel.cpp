@@ -69,10 +69,7 @@ RandomRewardPanel::RandomRewardPanel(engine::Node* transform) : transform(transf
     RequireComponent<engine::Text>(transform, "card/ribbon/title")->SetText(Tr("发财啦"));
     RequireComponent<engine::Text>(transform, "card/videoBtn/adText")->SetText(Tr("领取"));
     videoBtn_->AddListener([this] { OnVideo(); });
-    closeBtn_->AddListener([this] {
-        r = -1;  // the reward is lost
-        ClosePanel();
-    });
+    closeBtn_->AddListener([this] { ClosePanel(); });
     if (engine::Node* rays = transform->Find("card/rays"))
         engine::Tweens::Rotate(rays, -360.0f, 12.0f).SetRelative().SetEase(engine::Ease::Linear).SetLoops(-1);
     transform->SetActive(false);
@@ -156,5 +153,6 @@ bool RandomRewardPanel::AdReward() {
 }
 
 void RandomRewardPanel::ClosePanel() {
+    r = -1;  // a reward not claimed is lost
     if (transform->ActiveSelf()) SendCommand(Notifier(Command::ClosePanel, transform));
 }

@@ -85,10 +85,7 @@ RewardPanel::RewardPanel(engine::Node* transform) : transform(transform) {
     RequireComponent<engine::Text>(transform, "card/videoBtn/adText")->SetText(Tr("双倍领取"));
     RequireComponent<engine::Text>(transform, "card/tip")->SetText(Tr("看一段视频，再领一份"));
     videoBtn_->AddListener([this] { OnVideo(); });
-    closeBtn_->AddListener([this] {
-        offer_.Clear();
-        ClosePanel();
-    });
+    closeBtn_->AddListener([this] { ClosePanel(); });
     if (engine::Node* rays = transform->Find("card/rays"))
         engine::Tweens::Rotate(rays, -360.0f, 12.0f).SetRelative().SetEase(engine::Ease::Linear).SetLoops(-1);
     transform->SetActive(false);
@@ -136,6 +133,7 @@ bool RewardPanel::AdReward() {
 }
 
 void RewardPanel::ClosePanel() {
+    offer_.Clear();  // whatever was still on offer is gone
     if (IsOpen()) SendCommand(Notifier(Command::ClosePanel, transform));
 }
 

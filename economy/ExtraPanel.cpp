@@ -65,8 +65,8 @@ ExtraPanel::ExtraPanel(engine::Node* transform) : transform(transform) {
     RequireComponent<engine::Text>(transform, "card/ribbon/title")->SetText(Tr("扩张"));
     RequireComponent<engine::Text>(transform, "card/street/name")->SetText(Tr("商业街"));
     RequireComponent<engine::Text>(transform, "card/game/name")->SetText(Tr("电竞大赛"));
-    RequireComponent<engine::Text>(transform, "card/street/mask/lockText")->SetText(LevelLock(streetLevel));
-    RequireComponent<engine::Text>(transform, "card/game/mask/lockText")->SetText(LevelLock(gameLevel));
+    RequireComponent<engine::Text>(transform, "card/street/mask/lockBar/lockText")->SetText(LevelLock(streetLevel));
+    RequireComponent<engine::Text>(transform, "card/game/mask/lockBar/lockText")->SetText(LevelLock(gameLevel));
     RequireComponent<engine::Button>(transform, "card/street")->AddListener([this] { OnStreetClick(); });
     RequireComponent<engine::Button>(transform, "card/game")->AddListener([this] { OnGameClick(); });
     RequireComponent<engine::Button>(transform, "card/moon")->AddListener([this] { OnMoonClick(); });
@@ -87,7 +87,7 @@ void ExtraPanel::RemoveLocks() {
             streetMask->Destroy();
             streetMask = nullptr;
         } else {
-            RequireComponent<engine::Text>(streetMask, "lockText")->SetText(Tr("敬请期待"));
+            RequireComponent<engine::Text>(streetMask, "lockBar/lockText")->SetText(Tr("敬请期待"));
         }
     }
     if (gameMask != nullptr && GameOpen()) {
@@ -95,7 +95,7 @@ void ExtraPanel::RemoveLocks() {
             gameMask->Destroy();
             gameMask = nullptr;
         } else {
-            RequireComponent<engine::Text>(gameMask, "lockText")->SetText(Tr("敬请期待"));
+            RequireComponent<engine::Text>(gameMask, "lockBar/lockText")->SetText(Tr("敬请期待"));
         }
     }
     if (moonMask != nullptr && MoonOpen()) {
@@ -129,7 +129,7 @@ void ExtraPanel::ShowRed(Panel panel) {
 
 void ExtraPanel::ShowLockText(engine::Node* mask) {
     if (View::instance == nullptr || mask == nullptr) return;
-    View::instance->ShowWordWarn(RequireComponent<engine::Text>(mask, "lockText")->text());
+    View::instance->ShowWordWarn(RequireComponent<engine::Text>(mask, "lockBar/lockText")->text());
 }
 
 void ExtraPanel::OnStreetClick() {

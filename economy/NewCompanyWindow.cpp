@@ -64,10 +64,7 @@ NewCompanyWindow::NewCompanyWindow(engine::Node* transform) : transform(transfor
     RequireComponent<engine::Text>(transform, "card/btn/ad/adText")->SetText(Tr("领取"));
     RequireComponent<engine::Text>(transform, "card/streetReward/label")->SetText(Tr("获取奖励"));
     RequireComponent<engine::Button>(transform, "card/btn")->AddListener([this] { OnClick(); });
-    RequireComponent<engine::Button>(transform, "card/closeBtn")->AddListener([this] {
-        paid_ = true;  // leaving by the close button pays nothing
-        ClosePanel();
-    });
+    RequireComponent<engine::Button>(transform, "card/closeBtn")->AddListener([this] { ClosePanel(); });
     transform->SetActive(false);
 }
 
@@ -207,6 +204,7 @@ bool NewCompanyWindow::AdReward() {
 }
 
 void NewCompanyWindow::ClosePanel() {
+    paid_ = true;  // leaving without claiming pays nothing, and no late video pays either
     closeTimer_.Stop();
     if (IsOpen()) SendCommand(Notifier(Command::ClosePanel, transform));
 }

@@ -190,7 +190,9 @@ def entry(name, y, icon, title, tagline, lock_text):
         node("tagline", (110, -50), (500, 110), [txt(tagline, 34, NAVY_L, align="left")]),
         node("mask", (0, 0), (800, 330), [img("lock_cover", raycast=True, slice=40)], [
             node("lock", (-260, 10), (150, 150), [img("lock")]),
-            node("lockText", (110, 0), (500, 160), [txt(lock_text, 42, WHITE, True, outline=NAVY)]),
+            node("lockBar", (110, -50), (520, 96), [img(color="#1E2A44D0")], [
+                node("lockText", (0, 0), (490, 86), [txt(lock_text, 38, GOLD_L, True)]),
+            ]),
         ]),
         red_dot((370, 140)),
     ])
