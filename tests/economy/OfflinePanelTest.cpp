@@ -182,6 +182,20 @@ TEST_F(OfflinePanelTest, AnAbsencePaysOnceEvenWhenTheGameIsKilled) {
     EXPECT_LE(BigNum::CompareTo(paid2, BaseIncome(7201)), 0) << BigNum::Show(paid2);
 }
 
+// The moment of leaving is renewed once a second while playing; a return whose first frame falls
+// on that second is still measured from the moment of leaving, whatever the phase.
+TEST_F(OfflinePanelTest, KeepingTheMomentCurrentNeverSwallowsAnAbsence) {
+    StartGame();
+    for (int phase = 0; phase < 60; ++phase) {
+        SCOPED_TRACE(phase);
+        Frames(1);
+        Away(120);
+        ASSERT_TRUE(PanelShown());
+        EXPECT_EQ(Offline()->awayText->text(), "你离开了2分钟");
+        Collect();
+    }
+}
+
 TEST_F(OfflinePanelTest, DurationsReadInDaysHoursAndMinutes) {
     StartGame();
     struct Case {
