@@ -84,6 +84,25 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
+    // Waits (up to a minute: sanitizer builds on a busy machine start slowly) until the running
+    // game has committed the int entry `name`.
+    void WaitForEntry(const std::string& name) {
+        for (int i = 0; i < 2400; ++i) {
+            sqlite3* db = nullptr;
+            bool found = false;
+            if (sqlite3_open_v2((dir / "save" / "prefs.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+                SQLITE_OK) {
+                sqlite3_stmt* st = nullptr;
+                const std::string sql = "SELECT value FROM prefs WHERE name = 'Project_x" + name + "'";
+                if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK)
+                    found = sqlite3_step(st) == SQLITE_ROW;
+                sqlite3_finalize(st);
+            }
+            sqlite3_close(db);
+            if (found) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        }
+    }
     fs::path dir;
 };
 
@@ -97,7 +116,7 @@ TEST_F(SaveFolderTest, ASignalStopsAScriptedRunAndASecondCopyIsRefused) {
         fs::remove_all(dir / "save");
         fs::create_directories(dir / "save");
         const pid_t first = Start("wait 1\nsetpref probe int 42\nwait 86400\nwait 86400\n");
-        WaitForSave();
+        WaitForEntry("probe");
         for (const auto& e : fs::directory_iterator(dir / "save"))
             if (e.path().extension() == ".lock") fs::remove(e.path());
         std::ofstream(dir / "script2") << "quit\n";
