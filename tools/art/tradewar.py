@@ -89,6 +89,13 @@ def banner(s):
     s.rect(0, 0, 960, 300, "none", rx=32, stroke=GOLD, stroke_width=6)
 
 
+def row(s):
+    """Rounded plate for rows, bubbles and logo frames (white, tinted by the screen)."""
+    s.rect(2, 5, 92, 89, BLACK, rx=24, opacity=0.08)
+    s.rect(2, 2, 92, 88, "#E9E3D6", rx=24)
+    s.rect(5, 5, 86, 82, WHITE, rx=21)
+
+
 def make(w):
     for name, fn, purpose in (
             ("tradeWarS", won, "stamp on an offer the player won (a tick on a red seal)"),
@@ -96,8 +103,9 @@ def make(w):
             ("trade_heart", heart_icon, "trade war heart (stamina)"),
             ("trade_vs", clash, "clash badge behind the VS of a race"),
             ("trade_fire", fire, "fire marker riding the race bar"),
-            ("trade_news", news, "newspaper icon of the race's news")):
-        s = Svg(128, 128)
+            ("trade_news", news, "newspaper icon of the race's news"),
+            ("trade_row", row, "rounded white plate (tinted) for rows, bubbles and logo frames, sliced 32")):
+        s = Svg(96, 96) if name == "trade_row" else Svg(128, 128)
         fn(s)
         w.save("Sprite", name, s, purpose)
     s = Svg(800, 48)

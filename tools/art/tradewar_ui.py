@@ -99,12 +99,12 @@ def bar(name, pos, size, fill_sprite, value=0):
 
 
 def hub():
-    rows = [node("row%d" % i, (0, 250 - 250 * i), (900, 230)) for i in range(3)]
+    rows = [node("row%d" % i, (0, 270 - 270 * i), (900, 230)) for i in range(3)]
     return node("tradeWarPanel", anchor="stretch", comps=[img(color="#00000000", raycast=True)], kids=[card((980, 1640), [
         ribbon("商战"),
         close_btn(),
         picture("banner", (0, 555), (900, 281), "trade_banner"),
-        node("hint", (0, 420), (860, 72), [img("bar_round_bg", color="#1E2A44CC", slice_=[36, 0, 36, 0])], [
+        node("hint", (0, 420), (860, 72), [img("trade_row", color="#1E2A44CC", slice_=32)], [
             text("hintText", (0, 0), (820, 60), "", size=32, color=WHITE)]),
         node("heartBox", (0, 320), (900, 100), kids=[
             picture("heartIcon", (-390, 0), (96, 96), "trade_heart"),
@@ -112,17 +112,17 @@ def hub():
             text("heartText", (-150, 2), (300, 44), "10/10", size=32, color=WHITE, bold=True, outline=NAVY),
             label_button("addHeartBtn", (80, 0), (96, 96), "btn_small_green", "+", outline="#2D7F3A", label_size=52),
             text("timeText", (290, 0), (260, 60), "", size=40, color=NAVY, bold=True)]),
-        node("needBox", (0, 215), (900, 90), [img("bar_round_bg", color="#F5B70033", slice_=[36, 0, 36, 0])], [
+        node("needBox", (0, 215), (900, 90), [img("trade_row", color="#F5B70033", slice_=32)], [
             text("needLabel", (-250, 0), (340, 60), "投资门槛", size=40, color=NAVY_L, bold=True),
             picture("goldIcon", (-40, 0), (64, 64), "gold"),
             text("needGoldText", (160, 0), (320, 64), "", size=48, color=RED, bold=True, align="left")]),
-        node("content", (0, -260), (900, 760), kids=rows),
+        node("content", (0, -290), (900, 800), kids=rows),
     ]), choose(), buy_heart()])
 
 
 def item():
     return node("tradeWarItem", (0, 0), (900, 230), [img("card_item", slice_=40, raycast=True)], [
-        node("logoBg", (-350, 22), (150, 150), [img("bar_round_bg", color="#FFFFFF", slice_=[40, 40, 40, 40])], [
+        node("logoBg", (-350, 22), (150, 150), [img("trade_row", color="#FFFFFF", slice_=32)], [
             picture("logo", (0, 0), (128, 128), "rank_logo_0")]),
         text("enemyName", (-350, -80), (240, 50), "", size=32, color=NAVY, bold=True),
         text("projectText", (10, 55), (460, 60), "", size=40, color=NAVY, bold=True, align="left"),
@@ -149,14 +149,14 @@ def choose():
     return node("tradeWarChoosePanel", anchor="stretch", active=False, kids=[dim(), card((960, 1440), [
         close_btn(),
         node("rival", (0, 490), (880, 340), kids=[
-            node("logoBg", (-300, 40), (200, 200), [img("bar_round_bg", color="#FFFFFF", slice_=[40, 40, 40, 40])], [
+            node("logoBg", (-300, 40), (200, 200), [img("trade_row", color="#FFFFFF", slice_=32)], [
                 picture("logo", (0, 0), (160, 160), "rank_logo_0")]),
             text("enemyName", (-300, -110), (280, 60), "", size=40, color=NAVY, bold=True),
             text("synopsisLabel", (110, 130), (500, 50), "简介", size=32, color=NAVY_L, bold=True, align="left"),
             text("synopsis", (110, 50), (500, 110), "", size=32, color=NAVY, align="left"),
             text("priceLabel", (110, -40), (500, 50), "净资产", size=32, color=NAVY_L, bold=True, align="left"),
             text("price", (110, -95), (500, 56), "", size=40, color=RED, bold=True, align="left")]),
-        node("taunt", (0, 240), (860, 110), [img("bar_round_bg", color="#E0463A22", slice_=[36, 0, 36, 0])], [
+        node("taunt", (0, 240), (860, 110), [img("trade_row", color="#E0463A22", slice_=32)], [
             text("tauntText", (0, 0), (800, 96), "", size=36, color=RED_S, bold=True)]),
         text("ask", (0, 110), (860, 110), "", size=40, color=NAVY, bold=True),
         branch(1, -220),
@@ -182,7 +182,7 @@ def buy_heart():
 
 def side(prefix, x, logo):
     return [
-        node(prefix + "Pic", (x, 50), (200, 200), [img("bar_round_bg", color="#FFFFFF", slice_=[40, 40, 40, 40])], [
+        node(prefix + "Pic", (x, 50), (200, 200), [img("trade_row", color="#FFFFFF", slice_=32)], [
             picture("img", (0, 0), (170, 170), logo)]),
         text(prefix + "Name", (x, -90), (340, 56), "", size=36, color=NAVY, bold=True),
         node(prefix + "Project", (x, -200), (340, 140), kids=[
@@ -192,13 +192,13 @@ def side(prefix, x, logo):
 
 
 def news_row(i):
-    return node("news%d" % i, (0, -90 * i), (880, 84), [img("bar_round_bg", color="#FFFFFF" if i % 2 else "#FFF9EC",
-                                                          slice_=[36, 0, 36, 0])], [
+    return node("news%d" % i, (0, -90 * i), (880, 84), [img("trade_row", color="#FFFFFF" if i % 2 else "#FFF9EC",
+                                                          slice_=32)], [
         text("newsText", (0, 0), (840, 76), "", size=30, color=NAVY, align="left")])
 
 
 def pk_item():
-    return node("tradeWarPKItem", (0, 0), (880, 84), [img("bar_round_bg", color="#FFF9EC", slice_=[36, 0, 36, 0])], [
+    return node("tradeWarPKItem", (0, 0), (880, 84), [img("trade_row", color="#FFF9EC", slice_=32)], [
         text("newsText", (0, 0), (840, 76), "", size=30, color=NAVY, align="left")])
 
 
@@ -247,7 +247,7 @@ def end():
             text("rateText", (0, -40), (380, 60), "", size=36, color=NAVY, bold=True),
             text("goldText", (0, -130), (380, 90), "", size=36, color=NAVY, bold=True)]),
         text("newsLabel", (0, 20), (860, 56), "竞争对手动态", size=36, color=NAVY_L, bold=True),
-        node("words", (0, -80), (860, 120), [img("bar_round_bg", color="#E0463A22", slice_=[36, 0, 36, 0])], [
+        node("words", (0, -80), (860, 120), [img("trade_row", color="#E0463A22", slice_=32)], [
             text("wordsText", (0, 0), (800, 100), "", size=36, color=RED_S, bold=True)]),
         text("everyText", (0, -210), (860, 56), "每次商战结束后都会获得", size=32, color=NAVY_L),
         node("brickRow", (0, -290), (400, 80), kids=[
