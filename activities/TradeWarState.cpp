@@ -7,21 +7,15 @@
 
 #include "activities/TradeWarKeys.h"
 #include "core/LocalData.h"
+#include "core/SavedValues.h"
 
 namespace {
 
 using namespace tradewarkeys;
 
-bool FiniteBig(const Big& b) {
-    return std::isfinite(b[0]) && std::isfinite(b[1]) && b[0] >= 0 && b[1] >= 0 && b[1] < 1000;
-}
-
 // A saved amount of gold, or `fallback` when missing, negative or not a number.
 Big ReadGold(const char* key, const Big& fallback) {
-    const std::vector<float> v = LocalData::GetFloatArray(key);
-    if (v.size() != 2) return fallback;
-    const Big b{v[0], v[1]};
-    return FiniteBig(b) ? BigNum::Sort(b) : fallback;
+    return SavedValues::ReadSavedBig(key, fallback);
 }
 
 std::vector<int> ToVector(const std::array<int, 3>& a) {
@@ -123,7 +117,7 @@ void TradeWarState::EndRace() {
 
 void TradeWarState::ChangeNeedGold(const Big& incomePerSec) {
     needGold = first ? setup_.table.firstStake : BigNum::Multiply(incomePerSec, 150.0f);
-    if (!FiniteBig(needGold)) needGold = Big{0, 0};
+    if (!SavedValues::IsSoundBig(needGold, false)) needGold = Big{0, 0};
     LocalData::SetFloatArray(investmentGold, needGold);
 }
 
