@@ -27,6 +27,11 @@ constexpr const char* tradeWarPKOver = "tradeWarPKOver";
 constexpr const char* tradeWarResultArray = "tradeWarResultArray";
 constexpr const char* profitabilityArray = "profitabilityArray";
 constexpr const char* profitabilityKindArray = "profitabilityKindArray";
+// The race's own seed and stake, so a restart plays and pays the very same race, and the Unix
+// seconds of the trade war's last tick, from which time away is counted.
+constexpr const char* tradeWarPKSeed = "tradeWarPKSeed";
+constexpr const char* tradeWarPKStake = "tradeWarPKStake";
+constexpr const char* tradeWarClock = "tradeWarClock";
 constexpr const char* eCompetitionHasSignUp = "ECompetitionHasSignUp";
 constexpr const char* eCompetitionHasBegin = "ECompetitionHasBegin";
 constexpr const char* eCompetitionHasOver = "ECompetitionHasOver";

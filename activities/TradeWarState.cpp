@@ -5,13 +5,13 @@
 #include <cmath>
 #include <string>
 
-#include "activities/TradeWarKeys.h"
+#include "activities/ActivitiesKeys.h"
 #include "core/LocalData.h"
 #include "core/SavedValues.h"
 
 namespace {
 
-using namespace tradewarkeys;
+using namespace ActivitiesKeys;
 
 // A saved amount of gold, or `fallback` when missing, negative or not a number.
 Big ReadGold(const char* key, const Big& fallback) {

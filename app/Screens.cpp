@@ -1,5 +1,7 @@
 #include "app/Screens.h"
 
+#include "activities/TradeWarPKPanel.h"
+#include "activities/TradeWarPanel.h"
 #include "core/CoreKeys.h"
 #include "core/Events.h"
 #include "core/LocalData.h"
@@ -84,6 +86,22 @@ void Screens::Build() {
     DailyTaskPanel* tasks = Own<DailyTaskPanel>(view.Create("Prefabs/NX/dailyTaskPanel"));
     view.dailyTaskPanel = tasks;
     Add({.name = "dailyTaskPanel", .start = [tasks] { tasks->Start(); }, .destroy = [tasks] { tasks->Destroy(); }});
+    // The trade war: the hub keeps the state and the clock, the race panel shows the race.
+    TradeWarPanel* tradeWar = Own<TradeWarPanel>(view.Create("Prefabs/NX/tradeWarPanel"));
+    view.tradeWarPanel = tradeWar;
+    TradeWarPKPanel* tradeWarPK = Own<TradeWarPKPanel>(view.Create("Prefabs/NX/tradeWarPKPanel"), tradeWar);
+    view.tradeWarPKPanel = tradeWarPK;
+    tradeWar->pkPanel = tradeWarPK;
+    Add({.name = "tradeWarPanel",
+         .start = [tradeWar, tradeWarPK] {
+             tradeWar->Start();
+             tradeWarPK->Start();
+         },
+         .resume = [tradeWar] { tradeWar->Resume(); },
+         .destroy = [tradeWar, tradeWarPK] {
+             tradeWarPK->Destroy();
+             tradeWar->Destroy();
+         }});
 
     // Built at the start, once the main screen's icons are placed.
     Add({.name = "currencyAnims", .start = [this, game] {
@@ -160,7 +178,7 @@ void Screens::ConnectMainScreenButtons() {
     ConnectScreenButton(g->achievementBtn, g->achievementRed, nullptr);
     ConnectScreenButton(g->signBtn, g->signRed, ShowSignInPanel);
     ConnectScreenButton(g->accelBtn, g->accelRed, ShowAccelPanel);
-    ConnectScreenButton(g->tradeWarBtn, g->tradeWarRed, nullptr);
+    ConnectScreenButton(g->tradeWarBtn, g->tradeWarRed, ShowTradeWarPanel);
     ConnectScreenButton(g->extraBtn, g->extraRed, ShowExtraPanel);
 }
 

@@ -5,13 +5,13 @@
 #include <set>
 
 #include "activities/TradeWarState.h"
-#include "activities/TradeWarKeys.h"
+#include "activities/ActivitiesKeys.h"
 #include "core/LocalData.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/time/Random.h"
 
 using engine::PrefStore;
-using namespace tradewarkeys;
+using namespace ActivitiesKeys;
 
 namespace {
 

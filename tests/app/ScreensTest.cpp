@@ -34,7 +34,7 @@ TEST_F(ScreensTest, MainScreenButtonsHideTheirDotsAndOnlyTheScreensInTheGameAreO
         button->Click();
         EXPECT_FALSE(dot->ActiveSelf()) << button->node->name;
         const bool open = button == game.accelBtn || button == game.taskBtn || button == game.earningBtn ||
-                          button == game.signBtn || button == game.extraBtn;
+                          button == game.signBtn || button == game.extraBtn || button == game.tradeWarBtn;
         EXPECT_EQ(IsScreenButtonLocked(button), !open) << button->node->name;
         if (!View::instance->openPanelList.empty())
             SendCommand(Notifier(Command::ClosePanel, View::instance->openPanelList.back()));

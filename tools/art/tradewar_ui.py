@@ -219,19 +219,19 @@ def pk():
                     picture("stripe0", (0, 0), (800, 48), "trade_stripes"),
                     picture("stripe1", (800, 0), (800, 48), "trade_stripes")]),
                 picture("fire", (0, 15), (96, 96), "trade_fire")]),
-            text("timeCaption", (-120, -95), (300, 56), "剩余时间:", size=36, color=NAVY_L, bold=True, align="right"),
-            text("timeText", (130, -95), (220, 56), "", size=40, color=NAVY, bold=True, align="left")]),
+            text("timeCaption", (-130, -95), (300, 56), "剩余时间:", size=36, color=NAVY_L, bold=True, align="right"),
+            text("timeText", (150, -95), (220, 56), "", size=40, color=NAVY, bold=True, align="left")]),
         node("report", (0, -230), (920, 640), kids=[
             picture("newsIcon", (-400, 275), (64, 64), "trade_news"),
             text("reportTitle", (-150, 275), (420, 56), "项目报告", size=40, color=NAVY, bold=True, align="left"),
             node("list", (0, 185), (880, 540))]),
         node("adBox", (0, -690), (920, 260), kids=[
-            text("adHint", (0, 90), (860, 56), "", size=32, color=NAVY),
-            button("videoBtn", (-60, -20), (420, 120), "btn_gold", [
-                picture("adImg", (-150, 4), (64, 64), "video_icon"),
-                text("adText", (40, 4), (300, 90), "增加收益率", size=40, color=WHITE, bold=True, outline=GOLD_S)]),
-            text("adCountText", (260, -20), (160, 64), "0/3", size=44, color=NAVY, bold=True),
-            label_button("lookBtn", (0, -20), (420, 120), "btn_red", "查看结果", outline=RED_S)]),
+            text("adHint", (0, 95), (860, 56), "", size=32, color=NAVY),
+            button("videoBtn", (-210, -10), (400, 120), "btn_gold", [
+                picture("adImg", (-140, 4), (64, 64), "video_icon"),
+                text("adText", (40, 4), (280, 90), "增加收益率", size=40, color=WHITE, bold=True, outline=GOLD_S)]),
+            text("adCountText", (-210, -100), (200, 50), "0/3", size=36, color=NAVY, bold=True),
+            label_button("lookBtn", (230, -10), (380, 120), "btn_red", "查看结果", outline=RED_S)]),
     ]), end()])
 
 
