@@ -10,7 +10,7 @@
 #include "core/Model.h"
 #include "core/Tr.h"
 #include "economy/Companies.h"
-#include "economy/GamePanel.h"
+#include "economy/MainScreenParts.h"
 #include "economy/Wallet.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
@@ -138,8 +138,7 @@ void TradeWarPanel::RushHeart() {
 }
 
 void TradeWarPanel::RushTradeWarRed() {
-    GamePanel* game = View::instance ? View::instance->gamePanel : nullptr;
-    if (game && game->tradeWarRed && Wallet::instance) game->tradeWarRed->SetActive(state.ShowRed(Wallet::instance->Gold()));
+    if (Wallet::instance) MainScreenParts::Show(MainScreenPart::tradeWarRed, state.ShowRed(Wallet::instance->Gold()));
 }
 
 void TradeWarPanel::ChangeNeedGold() {
@@ -156,6 +155,8 @@ void TradeWarPanel::OpenPanel() {
         if (pkPanel) pkPanel->OpenPanel();
         return;
     }
+    // The offers of a new series are drawn when the player first comes to see them.
+    if (state.EnsureSeries()) SetRows();
     SendCommand(Notifier(Command::OpenPanel, transform));
     tradeWarChoosePanel->ClosePanel();
     tradeWarBuyHeartWindow->CloseWindow();

@@ -57,7 +57,7 @@ void TradeWarState::Load(const Setup& setup, int64_t nowUnix) {
         offers.project[i] = valid ? projects[i] : 0;
         offers.enemy[i] = valid ? enemies[i] : 0;
     }
-    if (!valid) DrawSeries();
+    seriesValid_ = valid;
 
     // The race in progress.
     over = LocalData::GetBool(tradeWarPKOver);
@@ -82,7 +82,14 @@ void TradeWarState::UpdateRivals(const std::vector<int>& rivalsByPlace, int play
     setup_.playerRank = playerRank;
 }
 
+bool TradeWarState::EnsureSeries() {
+    if (seriesValid_) return false;
+    DrawSeries();
+    return true;
+}
+
 void TradeWarState::DrawSeries() {
+    seriesValid_ = true;
     offers = DrawOffers(setup_.projectCount, setup_.rivalsByPlace, setup_.playerRank);
     LocalData::SetIntArray(tradeWarShowProjectId, ToVector(offers.project));
     LocalData::SetIntArray(tradeWarShowEnemyId, ToVector(offers.enemy));
@@ -130,6 +137,7 @@ TradeWarState::Refusal TradeWarState::CanInvest(const Big& gold) const {
 
 std::optional<Big> TradeWarState::Begin(int index, int branch, const Big& gold, uint32_t raceSeed, int64_t nowUnix) {
     if (index < 0 || index > 2 || (branch != 1 && branch != 2) || results[index] != 0) return std::nullopt;
+    EnsureSeries();
     if (CanInvest(gold) != Refusal::None) return std::nullopt;
     bet = {offers.project[index], offers.enemy[index], index, branch, first};
     stake = needGold;

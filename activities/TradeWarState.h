@@ -32,9 +32,11 @@ public:
         int playerRank = 1;
     };
 
-    // Reads the save (every value checked), draws a new series when none is drawn, and brings the
-    // clock up to `nowUnix`.
+    // Reads the save (every value checked) and brings the clock up to `nowUnix`.
     void Load(const Setup& setup, int64_t nowUnix);
+    // Draws the offers of a new series when none is drawn (a new game, a finished series, ids the
+    // tables no longer have); true when it drew.
+    bool EnsureSeries();
 
     // Counts the seconds since the last tick (none when the clock went back); returns how many
     // news items broke in them.
@@ -80,6 +82,7 @@ public:
 
 private:
     void DrawSeries();
+    bool seriesValid_ = false;
     void SaveHearts() const;
     void SaveRace() const;
     void SaveNews() const;

@@ -97,6 +97,7 @@ GamePanel::GamePanel(engine::Node* root) : transform(root) {
     MainScreenParts::Set(MainScreenPart::signRed, signRed);
     MainScreenParts::Set(MainScreenPart::earningRed, earningRed);
     MainScreenParts::Set(MainScreenPart::expressBtn, expressBtn->node);
+    MainScreenParts::Set(MainScreenPart::tradeWarRed, tradeWarRed);
 
     investBtn = RequireComponent<engine::Button>(bottom, "investBtn");
     targetBtn = RequireComponent<engine::Button>(bottom, "targetBtn");

@@ -258,11 +258,12 @@ protected:
     }
     void TearDown() override { PrefStore::Close(); }
 
-    // A fresh start of the game on the same save.
+    // A fresh start of the game on the same save, and the hub opened.
     TradeWarState Started(int64_t now) {
         TradeWarState w;
         w.Load(setup, now);
         w.ChangeNeedGold(income);
+        w.EnsureSeries();
         return w;
     }
 

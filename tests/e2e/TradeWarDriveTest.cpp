@@ -77,7 +77,12 @@ TEST(TradeWarDriveTest, AWonRacePaysTheStakeAndItsProfitOnce) {
 }
 
 TEST(TradeWarDriveTest, ALostRaceGivesBackTheStakeLessTheLoss) {
-    const Output o = Play("race_lost.script", "--seed 2");
+    // The first of these seeds whose race is lost (about half of them are).
+    Output o;
+    for (int seed = 1; seed <= 12; ++seed) {
+        o = Play("race_lost.script", "--seed " + std::to_string(seed));
+        if (!Recomputed(o, false, 0).won) break;
+    }
     const double before = BigValue(o, "gold", 0), staked = BigValue(o, "gold", 1);
     const double unpaid = BigValue(o, "gold", 2), after = BigValue(o, "gold", 3);  // unpaid: read just before the claim
     const double stake = BigValue(o, "tradeWarPKStake", 0);
