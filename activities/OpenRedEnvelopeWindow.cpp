@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "platform/AdsController.h"
 #include "screens/CurrencyAnim.h"
+#include "screens/Music.h"
 #include "screens/RainWarn.h"
 #include "screens/Require.h"
 #include "screens/View.h"
@@ -84,6 +85,7 @@ void OpenRedEnvelopeWindow::OpenFree() {
     if (!gift || Wallet::instance == nullptr) return;
     Wallet::instance->AddGold(*gift);
     ShowOpened(0, *gift);
+    if (Music::instance != nullptr) Music::instance->PlaySound(SoundType::gold);
     if (View::instance != nullptr && View::instance->goldAnim != nullptr)
         View::instance->goldAnim->PlayCurrencyAnim(opened_[0]->GetPosition());
     CloseWhenBothOpen();

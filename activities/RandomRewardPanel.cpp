@@ -4,7 +4,6 @@
 
 #include "activities/RewardRules.h"
 #include "core/Command.h"
-#include "core/EventCenter.h"
 #include "core/LocalData.h"
 #include "core/Model.h"
 #include "core/Tool.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/AdsController.h"
+#include "progression/DailyTaskEvents.h"
 #include "screens/CurrencyAnim.h"
 #include "screens/Require.h"
 #include "screens/View.h"
@@ -147,7 +147,7 @@ bool RandomRewardPanel::AdReward() {
         if (View::instance != nullptr && View::instance->goldAnim != nullptr)
             View::instance->goldAnim->PlayCurrencyAnim(transform->Find("card/pic")->GetPosition());
     }
-    EventCenter::Broadcast(EventType::TaskRewardRandom, 1);
+    Emit<Events::TaskRewardRandom>(1);
     ClosePanel();
     return true;
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "platform/AdsController.h"
 #include "screens/CurrencyAnim.h"
+#include "screens/Music.h"
 #include "screens/Require.h"
 #include "screens/View.h"
 
@@ -64,6 +65,7 @@ void PayReward(const rewards::Amount& amount, engine::Vec2 from) {
             break;
     }
     if (CurrencyAnim* anim = Anim(amount.currency)) anim->PlayCurrencyAnim(from);
+    if (Music::instance != nullptr) Music::instance->PlaySound(SoundType::gold);
     if (View::instance != nullptr) View::instance->ShowRewardWarn(WarnCurrency(amount.currency), shown, Tr("恭喜获得"));
 }
 

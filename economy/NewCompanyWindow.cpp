@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "platform/AdsController.h"
 #include "screens/CurrencyAnim.h"
+#include "screens/Music.h"
 #include "screens/Require.h"
 #include "screens/View.h"
 #include "street/StreetEvents.h"
@@ -192,6 +193,7 @@ void NewCompanyWindow::Reward() {
     paid_ = true;
     const Big award = BuildingAward();
     Wallet::instance->AddGold(award);
+    if (Music::instance != nullptr) Music::instance->PlaySound(SoundType::gold);
     if (View::instance != nullptr && View::instance->goldAnim != nullptr)
         View::instance->goldAnim->PlayCurrencyAnim(icon_->node->GetPosition());
 }

@@ -4,7 +4,6 @@
 
 #include "activities/Rewards.h"
 #include "core/DateText.h"
-#include "core/EventCenter.h"
 #include "core/LocalData.h"
 #include "core/Tr.h"
 #include "economy/Companies.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "platform/Analytics.h"
+#include "progression/DailyTaskEvents.h"
 #include "screens/Require.h"
 #include "street/StreetEvents.h"
 #include "street/StreetKeys.h"
@@ -211,7 +211,7 @@ void BuildItem::Reward() {
             const int award = lv >= 1 && lv <= street::Levels(street) ? std::max(street.award[lv - 1], 0) : 0;
             const Big income = Companies::instance != nullptr ? Companies::instance->Income(1) : Big{0, 0};
             PayReward(rewards::Amount::Gold(BigNum::Multiply(income, static_cast<float>(award))), from);
-            EventCenter::Broadcast(EventType::TaskRewardCityGold, 1);
+            Emit<Events::TaskRewardCityGold>(1);
             break;
         }
     }

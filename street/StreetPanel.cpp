@@ -265,6 +265,7 @@ void StreetPanel::OnBuildClick() {
     if (View::instance != nullptr && View::instance->brickAnim != nullptr)
         View::instance->brickAnim->CostCurrencyAnim(btn->GetPosition());
     if (!Wallet::instance->SpendBrick(1)) return;
+    if (Music::instance != nullptr) Music::instance->PlaySound(SoundType::button);
     int id = SelectedBuildID();
     if (id >= static_cast<int>(buildItemList.size())) {
         // The first brick of a building: it appears on its plot (the one after the last started).

@@ -214,7 +214,7 @@ def build_item():
         node("build", (0, 0), (320, 320), [img("SpriteDynamic/build_0_1", raycast=True)], anchor="bottom",
              pivot=[0.5, 0]),
         node("currency", (0, 310), (120, 120), [img("goldAnim", raycast=True)], anchor="bottom", pivot=[0.5, 0],
-             active=False),
+             scale=(1.6, 1.6), active=False),
         node("slider", (0, 24), (250, 34), [img("bar_bg", slice=[16, 0, 16, 0]), {"type": "Slider", "fill": "fill", "value": 0}], [
             node("fill", None, None, [{"type": "RectMask"}], [
                 node("img", (0, 0), (250, 34), [img("bar_fill_green", slice=[16, 0, 16, 0])], anchor="left", pivot=[0, 0.5]),
