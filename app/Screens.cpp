@@ -127,6 +127,7 @@ void Screens::Build() {
     ExtraPanel* extra = Own<ExtraPanel>(view.Create("Prefabs/extraPanel"));
     view.extraPanel = extra;
     extra->openStreet = ShowStreetPanel;  // the e-sports cup sets openGame once it is in the game
+    Add({.name = "extraPanel", .start = [extra] { extra->Start(); }});
     StreetPanel* street = Own<StreetPanel>(view.Create("Prefabs/streetPanel"));
     view.streetPanel = street;
     street->showStreetRed = [extra] { extra->ShowRed(ExtraPanel::Panel::Street); };

@@ -104,6 +104,10 @@ void ExtraPanel::RemoveLocks() {
     }
 }
 
+void ExtraPanel::Start() {
+    RemoveLocks();
+}
+
 void ExtraPanel::OpenPanel() {
     RemoveLocks();
     if (!IsOpen()) SendCommand(Notifier(Command::OpenPanel, transform));

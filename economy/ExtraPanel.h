@@ -35,6 +35,9 @@ public:
     std::function<void()> openStreet;
     std::function<void()> openGame;
 
+    // At the start of the game: the locks whose rule already holds go at once, so a returning
+    // player's dots can show before the panel is first opened.
+    void Start();
     // Removes the locks whose rule holds, then opens.
     void OpenPanel();
     void ClosePanel();

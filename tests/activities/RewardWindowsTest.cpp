@@ -250,4 +250,15 @@ TEST_F(RewardWindowsTest, ExpansionLocksOpenByProgressAndTheThirdEntryNeedsAReal
     EXPECT_TRUE(View::instance->streetPanel->IsOpen());
 }
 
+TEST_F(RewardWindowsTest, AReturningPlayersDueStreetRewardShowsTheDotsBeforeThePanelIsOpened) {
+    StartGame();
+    LocalData::SetInt("profitItemLv_9", 5);
+    LocalData::SetInt(StreetKeys::BuildLv(0), 1);
+    LocalData::SetString(StreetKeys::BuildTime(0), "2026/12/23 8:00:00");
+    Restart();
+    EXPECT_FALSE(Extra().StreetLocked());
+    EXPECT_TRUE(Extra().streetRed->ActiveSelf());
+    EXPECT_TRUE(Game().extraRed->ActiveSelf());
+}
+
 }  // namespace
