@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "screens/Music.h"
 #include "screens/Require.h"
 
 TradeWarBuyHeartWindow::TradeWarBuyHeartWindow(engine::Node* transform, std::function<bool(int)> onBuy)
@@ -45,15 +46,18 @@ void TradeWarBuyHeartWindow::CloseWindow() {
 }
 
 void TradeWarBuyHeartWindow::OnPlus() {
+    if (Music::instance != nullptr) Music::instance->PlaySound(SoundType::button);
     if (buyHeartCount < canBuyHeartCount) ++buyHeartCount;
     RushWindow();
 }
 
 void TradeWarBuyHeartWindow::OnMinus() {
+    if (Music::instance != nullptr) Music::instance->PlaySound(SoundType::button);
     if (buyHeartCount > 0) --buyHeartCount;
     RushWindow();
 }
 
 void TradeWarBuyHeartWindow::OnBuy() {
+    if (Music::instance != nullptr) Music::instance->PlaySound(SoundType::button);
     if (onBuy_(buyHeartCount)) CloseWindow();
 }

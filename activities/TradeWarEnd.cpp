@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/Music.h"
 #include "screens/Require.h"
 
 namespace {
@@ -82,6 +83,7 @@ void TradeWarEnd::ClosePanel() {
 }
 
 void TradeWarEnd::OnClaim() {
+    if (Music::instance != nullptr) Music::instance->PlaySound(SoundType::gold);
     if (!transform->ActiveSelf()) return;
     hub->Claim(RequireNode(transform, "card/claimBtn")->GetPosition());
     ClosePanel();

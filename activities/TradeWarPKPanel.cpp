@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/Music.h"
 #include "screens/Require.h"
 #include "screens/View.h"
 
@@ -212,6 +213,7 @@ void TradeWarPKPanel::Move() {
 }
 
 void TradeWarPKPanel::OnVideo() {
+    if (Music::instance != nullptr) Music::instance->PlaySound(SoundType::button);
     // No video is played that could not count.
     if (!hub->state.CanWatchVideo()) {
         if (View::instance) View::instance->ShowWordWarn(Tr("次数已满"), 0.2f);

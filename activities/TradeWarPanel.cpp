@@ -24,6 +24,7 @@
 #include "progression/RichList.h"
 #include "screens/CurrencyAnim.h"
 #include "screens/RainWarn.h"
+#include "screens/Music.h"
 #include "screens/Require.h"
 #include "screens/View.h"
 
@@ -170,6 +171,7 @@ void TradeWarPanel::ClosePanel() {
 }
 
 void TradeWarPanel::OnInvest(int index) {
+    if (Music::instance != nullptr) Music::instance->PlaySound(SoundType::button);
     if (state.results[index] != 0) return;
     switch (state.CanInvest(Wallet::instance->Gold())) {
         case TradeWarState::Refusal::Gold: Notice(Tr("金币不足")); return;
@@ -184,6 +186,7 @@ void TradeWarPanel::OnInvest(int index) {
 }
 
 void TradeWarPanel::ChooseBranch(int branch) {
+    if (Music::instance != nullptr) Music::instance->PlaySound(SoundType::button);
     // The gold is checked again here: it may have moved since the offer was opened.
     const std::optional<Big> left =
         state.Begin(chooseIndex, branch, Wallet::instance->Gold(), static_cast<uint32_t>(engine::Random::Engine()()), Now());
@@ -205,6 +208,7 @@ void TradeWarPanel::ChooseBranch(int branch) {
 }
 
 void TradeWarPanel::OnAddHeart() {
+    if (Music::instance != nullptr) Music::instance->PlaySound(SoundType::button);
     if (state.hearts.now >= state.table().lifeMax) {
         Notice(Tr("体力值已满"));
         return;
