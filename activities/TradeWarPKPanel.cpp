@@ -11,6 +11,7 @@
 #include "core/LocalData.h"
 #include "core/Model.h"
 #include "core/Tr.h"
+#include "progression/ProgressionKeys.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
@@ -108,10 +109,10 @@ void TradeWarPKPanel::ClosePanel() {
 void TradeWarPKPanel::ChangePanel() {
     const TradeWarState& s = hub->state;
     const Model& m = *Model::instance;
-    const std::string head = LocalData::GetString("playerHead");
+    const std::string head = LocalData::GetString(ProgressionKeys::playerHead);
     RequireComponent<engine::Image>(transform, "card/vsBox/playerPic/img")
         ->SetSprite(m.spriteDic.count(head) ? head : "avatar_man");
-    const std::string name = LocalData::GetString("playerName");
+    const std::string name = LocalData::GetString(ProgressionKeys::playerName);
     SetText(transform, "card/vsBox/playerName", name.empty() ? Tr("我") : name);
     if (auto it = m.billboardDic.find(s.bet.enemy); it != m.billboardDic.end()) {
         RequireComponent<engine::Image>(transform, "card/vsBox/rivalPic/img")->SetSprite(it->second.logo);
