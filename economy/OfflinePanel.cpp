@@ -55,7 +55,8 @@ OfflinePanel::~OfflinePanel() = default;
 void OfflinePanel::UpdateShow(int offlineTime) {
     View* view = View::instance;
     // Hand the span to the timers that keep running while the player is away. The e-sports
-    // sign-up and the trade war join here as they come into the game.
+    // sign-up joins here as it comes into the game; the trade war counts time away from its own
+    // saved clock (it also sees absences too short for this panel, and crashes, once).
     if (view->accelPanel != nullptr) {
         view->accelPanel->offlineTime = static_cast<float>(offlineTime);
         view->accelPanel->ChangeSpeedAnim();
