@@ -94,6 +94,10 @@ bool RichList::Bought(int rivalId) {
     return LocalData::GetInt("buyCompany_" + std::to_string(rivalId)) == 1;
 }
 
+void RichList::MarkBought(int rivalId) {
+    LocalData::SetInt("buyCompany_" + std::to_string(rivalId), 1);
+}
+
 bool RichList::Purchasable(int rivalId, const Big& gold) const {
     const Billboard* rival = Rival(rivalId);
     if (rival == nullptr || Bought(rivalId)) return false;
@@ -104,7 +108,7 @@ bool RichList::Purchasable(int rivalId, const Big& gold) const {
 
 bool RichList::Buy(int rivalId, const Big& gold) {
     if (!Purchasable(rivalId, gold)) return false;
-    LocalData::SetInt("buyCompany_" + std::to_string(rivalId), 1);
+    MarkBought(rivalId);
     return true;
 }
 

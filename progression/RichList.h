@@ -50,6 +50,7 @@ public:
     // strictly greater than its price.
     bool Purchasable(int rivalId, const Big& gold) const;
     static bool Bought(int rivalId);  // "buyCompany_{id}"
+    static void MarkBought(int rivalId);
     // Marks the rival bought when it is purchasable; the caller takes the price. False otherwise.
     bool Buy(int rivalId, const Big& gold);
 
