@@ -18,7 +18,15 @@
 #include "economy/NewCompanyWindow.h"
 #include "economy/OfflineClock.h"
 #include "economy/OfflinePanel.h"
+#include "economy/ProfitItem.h"
+#include "progression/AchievementPanel.h"
+#include "progression/BillboardMsgPanel.h"
+#include "progression/BillboardPanel.h"
+#include "progression/PlayerInfoPanel.h"
+#include "progression/TitlePanel.h"
+#include "progression/TitleWindow.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/time/DeviceClock.h"
@@ -103,6 +111,35 @@ void Screens::Build() {
              tradeWar->Destroy();
          }});
 
+    // Renown. The profile comes first: a new player's name is drawn before anyone shows it.
+    PlayerInfoPanel* profile = Own<PlayerInfoPanel>(view.Create("Prefabs/NX/playerInfoPanel"));
+    view.playerInfoPanel = profile;
+    Add({.name = "playerInfoPanel", .start = [profile] { profile->Start(); }, .destroy = [profile] { profile->Destroy(); }});
+    AchievementPanel* achievements = Own<AchievementPanel>(view.Create("Prefabs/achievementPanel"));
+    view.achievementPanel = achievements;
+    achievements->mainDot = game->achievementRed;
+    achievements->flyTarget = game->achievementBtn != nullptr ? game->achievementBtn->node : nullptr;
+    achievements->companyPicture = [game](int id) -> engine::Node* {
+        if (id < 0 || id >= static_cast<int>(game->profitList.size())) return nullptr;
+        return game->profitList[id]->transform->Child(0);  // the company's picture
+    };
+    Add({.name = "achievementPanel",
+         .start = [achievements] { achievements->Start(); },
+         .destroy = [achievements] { achievements->Destroy(); }});
+    BillboardPanel* billboard = Own<BillboardPanel>(view.Create("Prefabs/billboardPanel"));
+    view.billboardPanel = billboard;
+    billboard->mainDot = game->billboardRed;
+    BillboardMsgPanel* congratulation = Own<BillboardMsgPanel>(view.Create("Prefabs/billboardMsgPanel"));
+    view.billboardMsgPanel = congratulation;
+    billboard->msgPanel = congratulation;
+    Add({.name = "billboardPanel", .start = [billboard] { billboard->Start(); }, .destroy = [billboard] { billboard->Destroy(); }});
+    TitlePanel* titles = Own<TitlePanel>(view.Create("Prefabs/NX/titlePanel"));
+    view.titlePanel = titles;
+    TitleWindow* goodNews = Own<TitleWindow>(view.Create("Prefabs/NX/titleWindow"), titles->Ladder());
+    view.titleWindow = goodNews;
+    titles->window = goodNews;
+    Add({.name = "titlePanel", .start = [titles] { titles->Start(); }, .destroy = [titles] { titles->Destroy(); }});
+
     // Built at the start, once the main screen's icons are placed.
     Add({.name = "currencyAnims", .start = [this, game] {
              view_.goldAnim = Own<CurrencyAnim>(view_.transform, TargetIcon(game, "goldIcon", game->goldText),
@@ -165,9 +202,9 @@ void Screens::Build() {
 // its screen is part of the game.
 void Screens::ConnectMainScreenButtons() {
     GamePanel* g = view_.gamePanel;
-    ConnectScreenButton(g->headBtn, nullptr, nullptr);
-    ConnectScreenButton(g->titleBtn, nullptr, nullptr);
-    ConnectScreenButton(g->billboardBtn, g->billboardRed, nullptr);
+    ConnectScreenButton(g->headBtn, nullptr, ShowPlayerInfoPanel);
+    ConnectScreenButton(g->titleBtn, nullptr, ShowTitlePanel);
+    ConnectScreenButton(g->billboardBtn, g->billboardRed, ShowBillboardPanel);
     ConnectScreenButton(g->inviteBtn, nullptr, ShowInvitePanel);
     ConnectScreenButton(g->taskBtn, g->taskRed, ShowDailyTaskPanel);
     ConnectScreenButton(g->investBtn, g->investRed, nullptr);
@@ -176,7 +213,7 @@ void Screens::ConnectMainScreenButtons() {
     ConnectScreenButton(g->finalAnimBtn, g->finalAnimRed, nullptr);
     ConnectScreenButton(g->expressBtn, nullptr, ShowExpressPanel);
     ConnectScreenButton(g->partyBtn, g->partyRed, nullptr);
-    ConnectScreenButton(g->achievementBtn, g->achievementRed, nullptr);
+    ConnectScreenButton(g->achievementBtn, g->achievementRed, ShowAchievementPanel);
     ConnectScreenButton(g->signBtn, g->signRed, ShowSignInPanel);
     ConnectScreenButton(g->accelBtn, g->accelRed, ShowAccelPanel);
     ConnectScreenButton(g->tradeWarBtn, g->tradeWarRed, ShowTradeWarPanel);

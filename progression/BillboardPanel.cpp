@@ -65,7 +65,6 @@ BillboardPanel::BillboardPanel(engine::Node* root) : transform(root), list_(Mode
 
     subscriptions_.Listen<Events::UpdatePlayerName>(this, &BillboardPanel::UpdatePlayerNameHandler);
     subscriptions_.Listen<Events::UpdatePlayerHead>(this, &BillboardPanel::UpdatePlayerHeadHandler);
-    if (CommandRegistry::instance != nullptr) CommandRegistry::instance->RegisterCommand(Command::ClosePanel, this);
     transform->SetActive(false);
 }
 
@@ -106,10 +105,6 @@ void BillboardPanel::OpenPanel() {
 
 void BillboardPanel::ClosePanel() {
     SendCommand(Notifier(Command::ClosePanel, transform));
-}
-
-void BillboardPanel::Execute(const Notifier& notifier) {
-    if (notifier.cmd != Command::ClosePanel || notifier.body != transform) return;
     for (const auto& row : rows_)
         if (row->Unfolded()) row->Fold();
     Layout();

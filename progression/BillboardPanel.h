@@ -23,10 +23,10 @@ class ContractPanel;
 // The rich list: the player among the rivals by net worth. Every 60 s, while it is not on
 // screen, the list is refreshed (RichList): the player only climbs, a new best place pops up the
 // congratulation with the passed rival's reward, and rivals the player has passed can be bought.
-class BillboardPanel : public ICommand {
+class BillboardPanel {
 public:
     explicit BillboardPanel(engine::Node* transform);  // the "Prefabs/billboardPanel" clone
-    ~BillboardPanel() override;
+    ~BillboardPanel();
     BillboardPanel(const BillboardPanel&) = delete;
     BillboardPanel& operator=(const BillboardPanel&) = delete;
 
@@ -49,6 +49,7 @@ public:
     float shrinkLow = 0.55f, shrinkHigh = 0.9f;
 
     void OpenPanel();
+    // Closes the list; unfolded details fold back.
     void ClosePanel();
     // Refreshes the ranking unless the list is on screen.
     void Ranking();
@@ -64,7 +65,6 @@ public:
 
     void UpdatePlayerNameHandler(const std::string& name);
     void UpdatePlayerHeadHandler(const std::string& head);
-    void Execute(const Notifier& notifier) override;
 
     const RichList& List() const { return list_; }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Command.h"
 #include "core/Tr.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -15,23 +16,13 @@
 BuySuccessPanel::BuySuccessPanel(engine::Node* root, BillboardPanel* owner) : transform(root), billboard(owner) {
     RequireComponent<engine::Button>(transform, "card/okBtn")->AddListener([this] {
         if (Music::instance != nullptr) Music::instance->PlaySound(SoundType::button);
-        SendCommand(Notifier(Command::ClosePanel, transform));
+        ClosePanel();
     });
-    RequireComponent<engine::Button>(transform, "card/closeBtn")->AddListener([this] {
-        SendCommand(Notifier(Command::ClosePanel, transform));
-    });
-    if (CommandRegistry::instance != nullptr) {
-        CommandRegistry::instance->RegisterCommand(Command::ClosePanel, this);
-        registered_ = true;
-    }
+    RequireComponent<engine::Button>(transform, "card/closeBtn")->AddListener([this] { ClosePanel(); });
     transform->SetActive(false);
 }
 
 BuySuccessPanel::~BuySuccessPanel() {
-    if (registered_ && CommandRegistry::instance != nullptr) {
-        auto& handlers = CommandRegistry::instance->commandDic[Command::ClosePanel];
-        std::erase(handlers, static_cast<ICommand*>(this));
-    }
     if (transform != nullptr) transform->Destroy();
 }
 
@@ -46,7 +37,7 @@ void BuySuccessPanel::OpenPanel(const std::string& company, const std::string& b
     SendCommand(Notifier(Command::OpenPanel, transform));
 }
 
-void BuySuccessPanel::Execute(const Notifier& notifier) {
-    if (notifier.cmd != Command::ClosePanel || notifier.body != transform) return;
+void BuySuccessPanel::ClosePanel() {
+    SendCommand(Notifier(Command::ClosePanel, transform));
     if (billboard != nullptr) billboard->CloseSuccess();
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/Command.h"
 
 namespace engine {
 class Node;
@@ -12,19 +11,18 @@ class BillboardPanel;
 
 // The acquisition report after the contract is sealed: the player's name, the bought company's
 // building and the line "<name> 收购了 <company>!". Closing it closes the contract too.
-class BuySuccessPanel : public ICommand {
+class BuySuccessPanel {
 public:
     BuySuccessPanel(engine::Node* transform, BillboardPanel* billboard);  // "Prefabs/buySuccessPanel"
-    ~BuySuccessPanel() override;
+    ~BuySuccessPanel();
     BuySuccessPanel(const BuySuccessPanel&) = delete;
     BuySuccessPanel& operator=(const BuySuccessPanel&) = delete;
 
     engine::Node* transform = nullptr;
 
     void OpenPanel(const std::string& company, const std::string& build);
-    void Execute(const Notifier& notifier) override;
+    void ClosePanel();
 
 private:
     BillboardPanel* billboard = nullptr;
-    bool registered_ = false;
 };

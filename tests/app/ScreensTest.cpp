@@ -34,14 +34,15 @@ TEST_F(ScreensTest, MainScreenButtonsHideTheirDotsAndOnlyTheScreensInTheGameAreO
         button->Click();
         EXPECT_FALSE(dot->ActiveSelf()) << button->node->name;
         const bool open = button == game.accelBtn || button == game.taskBtn || button == game.earningBtn ||
-                          button == game.signBtn || button == game.extraBtn || button == game.tradeWarBtn;
+                          button == game.signBtn || button == game.extraBtn || button == game.tradeWarBtn ||
+                          button == game.billboardBtn || button == game.achievementBtn;
         EXPECT_EQ(IsScreenButtonLocked(button), !open) << button->node->name;
         if (!View::instance->openPanelList.empty())
             SendCommand(Notifier(Command::ClosePanel, View::instance->openPanelList.back()));
     }
-    for (engine::Button* button : {game.headBtn, game.titleBtn, game.targetBtn})
+    for (engine::Button* button : {game.targetBtn})
         EXPECT_TRUE(IsScreenButtonLocked(button)) << button->node->name;
-    for (engine::Button* button : {game.inviteBtn, game.expressBtn})
+    for (engine::Button* button : {game.inviteBtn, game.expressBtn, game.headBtn, game.titleBtn})
         EXPECT_FALSE(IsScreenButtonLocked(button)) << button->node->name;
 }
 

@@ -91,6 +91,9 @@ TEST_F(AccelPanelTest, VideosAddSpansUpToTheCap) {
 
 TEST_F(AccelPanelTest, BoostRunsDownAndEndsWithEverythingBackToNormal) {
     StartGame();
+    // The first watched video would also complete the "watch a video" achievement, whose reward
+    // doubles a company's output: taken already, so only the boost moves the income here.
+    LocalData::SetInt("achievement_23", 1);
     EXPECT_FALSE(Game().accelTimeText->node->ActiveSelf()) << "no clock while nothing runs";
     EXPECT_TRUE(AccelRedShown()) << "no boost: the button's dot invites one";
     EXPECT_FALSE(Accel().isLaunch);
