@@ -121,7 +121,7 @@ void Screens::Build() {
     achievements->flyTarget = game->achievementBtn != nullptr ? game->achievementBtn->node : nullptr;
     achievements->companyPicture = [game](int id) -> engine::Node* {
         if (id < 0 || id >= static_cast<int>(game->profitList.size())) return nullptr;
-        return game->profitList[id]->transform->Child(0);  // the company's picture
+        return game->profitList[id]->transform->Find("head");  // the company's picture
     };
     Add({.name = "achievementPanel",
          .start = [achievements] { achievements->Start(); },

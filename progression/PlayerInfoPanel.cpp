@@ -109,7 +109,7 @@ void PlayerInfoPanel::Destroy() {
 void PlayerInfoPanel::OpenPanel() {
     ChangeView();
     FillCounts();
-    UpdateGoldHandler(Big{0, 0});
+    ShowTotal();
     ShowSwitches();
     SendCommand(Notifier(Command::OpenPanel, transform));
 }
@@ -167,7 +167,11 @@ void PlayerInfoPanel::OnSwitch(int which) {
 }
 
 void PlayerInfoPanel::UpdateGoldHandler(const Big&) {
-    if (!transform->ActiveInHierarchy() && !transform->ActiveSelf()) return;
+    if (!transform->ActiveSelf()) return;  // refreshed on opening
+    ShowTotal();
+}
+
+void PlayerInfoPanel::ShowTotal() {
     leftTextArr[0]->SetText(BigNum::Show(Wallet::instance != nullptr ? Wallet::instance->TotalGold() : Big{0, 0}));
 }
 

@@ -51,6 +51,7 @@ public:
 
 private:
     void FillCounts();
+    void ShowTotal();
     engine::Node* choose_[3] = {};
     Subscriptions subscriptions_;
 };

@@ -51,10 +51,13 @@ void Music::BGM(bool value) {
 void Music::Sound(bool value) {
     sound = value;
     LocalData::SetBool(ScreensKeys::sound, value);
+    // Off means silent now, not after the effects already sounding have run out.
+    if (!value) engine::Audio::StopEffects();
 }
 
 void Music::Vibrate(bool value) {
     vibrate = value;
+    if (!value) StopVibrate();
     LocalData::SetBool(ScreensKeys::vibrate, value);
 }
 

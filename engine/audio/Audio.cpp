@@ -224,6 +224,10 @@ void Audio::PlayOneShot(const std::string& name) {
     if (Mix_Chunk* c = ChunkOf(clip, name)) Mix_PlayChannel(-1, c, 0);
 }
 
+void Audio::StopEffects() {
+    if (S().device) Mix_HaltChannel(-1);
+}
+
 void Audio::SetMusicVolume(float volume) {
     S().musicVolume = std::clamp(volume, 0.0f, 1.0f);
     if (S().device) Mix_VolumeMusic(ToMixVolume(S().musicVolume));

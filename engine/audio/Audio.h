@@ -47,6 +47,8 @@ public:
     static void ResumeMusic();
     // Plays a clip once over whatever is playing; the music is not interrupted.
     static void PlayOneShot(const std::string& name);
+    // Silences every effect still sounding (the music goes on).
+    static void StopEffects();
 
     // Volumes from 0 to 1. The music sits well below the effects by default.
     static void SetMusicVolume(float volume);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cctype>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -11,6 +12,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/time/DeviceClock.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -26,6 +28,33 @@ std::vector<std::string> Words(const std::string& line) {
     std::string w;
     while (in >> w) words.push_back(w);
     return words;
+}
+
+// "\\", "\n", "\t" and "\xHH" (one byte) in a typed text; false on a broken escape.
+bool Unescape(const std::string& in, std::string& out) {
+    out.clear();
+    for (size_t i = 0; i < in.size(); ++i) {
+        if (in[i] != '\\') {
+            out += in[i];
+            continue;
+        }
+        if (++i >= in.size()) return false;
+        const char c = in[i];
+        if (c == '\\') {
+            out += '\\';
+        } else if (c == 'n') {
+            out += '\n';
+        } else if (c == 't') {
+            out += '\t';
+        } else if (c == 'x' && i + 2 < in.size() && std::isxdigit(static_cast<unsigned char>(in[i + 1])) &&
+                   std::isxdigit(static_cast<unsigned char>(in[i + 2]))) {
+            out += static_cast<char>(std::stoi(in.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The rest of the line after the first n words (for texts with blanks).
@@ -393,6 +422,12 @@ bool Driver::Execute(const std::string& rawLine) {
             if (!n->ActiveInHierarchy()) return Fail("tap: object not shown: " + w[1]);
             Input::Tap(loop.Screen(), n);
         }
+        return true;
+    }
+    if (cmd == "type" && w.size() >= 2) {
+        std::string text;
+        if (!Unescape(RestAfter(rawLine, 1), text)) return Fail("type: bad escape in " + rawLine);
+        if (!InputField::TypeText(text)) return Fail("type: no text field has the focus");
         return true;
     }
     if (cmd == "drag" && need(4)) {

@@ -1,5 +1,7 @@
 #include "engine/render/Window.h"
 
+#include "engine/ui/InputField.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -177,6 +179,13 @@ void Window::HandleEvent(const SDL_Event& e) {
         }
         case SDL_KEYDOWN:
             events_.keys.push_back(static_cast<int>(e.key.keysym.sym));
+            // Editing keys of the focused text field.
+            if (e.key.keysym.sym == SDLK_BACKSPACE) InputField::Backspace();
+            if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && InputField::Focused())
+                InputField::Focused()->Blur();
+            break;
+        case SDL_TEXTINPUT:
+            InputField::TypeText(e.text.text);
             break;
         default:
             break;
