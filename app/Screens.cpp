@@ -25,7 +25,9 @@
 #include "progression/PlayerInfoPanel.h"
 #include "progression/TitlePanel.h"
 #include "progression/TitleWindow.h"
+#include "street/ContractPanel.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -132,6 +134,11 @@ void Screens::Build() {
     BillboardMsgPanel* congratulation = Own<BillboardMsgPanel>(view.Create("Prefabs/billboardMsgPanel"));
     view.billboardMsgPanel = congratulation;
     billboard->msgPanel = congratulation;
+    auto* contract = Own<std::unique_ptr<ContractPanel>>();
+    billboard->playContract = [contract](engine::Node* parent) {
+        *contract = std::make_unique<ContractPanel>(engine::Templates::Instantiate("Prefabs/contractPanel", parent));
+    };
+    billboard->closeContract = [contract] { contract->reset(); };
     Add({.name = "billboardPanel", .start = [billboard] { billboard->Start(); }, .destroy = [billboard] { billboard->Destroy(); }});
     TitlePanel* titles = Own<TitlePanel>(view.Create("Prefabs/NX/titlePanel"));
     view.titlePanel = titles;

@@ -24,7 +24,6 @@
 #include "screens/Music.h"
 #include "screens/Require.h"
 #include "screens/View.h"
-#include "street/ContractPanel.h"
 
 namespace {
 constexpr float kRefreshSeconds = 60.0f;
@@ -182,7 +181,7 @@ void BillboardPanel::OnBuyClick(RankItem& row) {
     if (!Wallet::instance->SpendGold(rival.price)) return;
     RichList::MarkBought(rival.id);
     if (Music::instance != nullptr) Music::instance->PlaySound(SoundType::gold);
-    contractPanel = std::make_unique<ContractPanel>(engine::Templates::Instantiate("Prefabs/contractPanel", transform));
+    if (playContract) playContract(transform);
     const std::string name = Model::instance->GetText(rival.name);
     const std::string build = rival.build;
     buyRoutine_.Stop();
@@ -201,8 +200,7 @@ void BillboardPanel::BuySuccess(const std::string& companyName, const std::strin
 }
 
 void BillboardPanel::CloseSuccess() {
-    if (contractPanel) contractPanel->ClosePanel();
-    contractPanel.reset();
+    if (closeContract) closeContract();
     // The report itself goes at the end of this frame (it is the one closing).
     engine::Routines::EndOfFrame([this] { successPanel.reset(); }, transform);
 }

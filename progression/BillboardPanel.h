@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,6 @@ class Text;
 class RankItem;
 class BillboardMsgPanel;
 class BuySuccessPanel;
-class ContractPanel;
 
 // The rich list: the player among the rivals by net worth. Every 60 s, while it is not on
 // screen, the list is refreshed (RichList): the player only climbs, a new best place pops up the
@@ -44,7 +44,10 @@ public:
     engine::Text* goldText = nullptr;
     engine::Image* head = nullptr;
     std::vector<RankItem*> rankItemArr;  // in the order of the ranking
-    std::unique_ptr<ContractPanel> contractPanel;
+    // The signing scene of a buy-out (street's ContractPanel), played under the list and closed
+    // with the acquisition report; set by the shell.
+    std::function<void(engine::Node* parent)> playContract;
+    std::function<void()> closeContract;
     std::unique_ptr<BuySuccessPanel> successPanel;
     float shrinkLow = 0.55f, shrinkHigh = 0.9f;
 
