@@ -136,9 +136,13 @@ void Screens::Build() {
     billboard->msgPanel = congratulation;
     auto* contract = Own<std::unique_ptr<ContractPanel>>();
     billboard->playContract = [contract](engine::Node* parent) {
+        if (*contract) (*contract)->ClosePanel();  // a second buy-out before the first report closed
         *contract = std::make_unique<ContractPanel>(engine::Templates::Instantiate("Prefabs/contractPanel", parent));
     };
-    billboard->closeContract = [contract] { contract->reset(); };
+    billboard->closeContract = [contract] {
+        if (*contract) (*contract)->ClosePanel();
+        contract->reset();
+    };
     Add({.name = "billboardPanel", .start = [billboard] { billboard->Start(); }, .destroy = [billboard] { billboard->Destroy(); }});
     TitlePanel* titles = Own<TitlePanel>(view.Create("Prefabs/NX/titlePanel"));
     view.titlePanel = titles;

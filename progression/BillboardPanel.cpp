@@ -194,6 +194,10 @@ void BillboardPanel::OnBuyClick(RankItem& row) {
 }
 
 void BillboardPanel::BuySuccess(const std::string& companyName, const std::string& build) {
+    if (successPanel) {
+        SendCommand(Notifier(Command::ClosePanel, successPanel->transform));
+        successPanel->transform->Destroy();
+    }
     successPanel = std::make_unique<BuySuccessPanel>(engine::Templates::Instantiate("Prefabs/buySuccessPanel", transform),
                                                      this);
     successPanel->OpenPanel(companyName, build);
@@ -202,7 +206,12 @@ void BillboardPanel::BuySuccess(const std::string& companyName, const std::strin
 void BillboardPanel::CloseSuccess() {
     if (closeContract) closeContract();
     // The report itself goes at the end of this frame (it is the one closing).
-    engine::Routines::EndOfFrame([this] { successPanel.reset(); }, transform);
+    engine::Routines::EndOfFrame(
+        [this] {
+            if (successPanel) successPanel->transform->Destroy();
+            successPanel.reset();
+        },
+        transform);
 }
 
 void BillboardPanel::UpdatePlayerInfo() {

@@ -22,9 +22,8 @@ BuySuccessPanel::BuySuccessPanel(engine::Node* root, BillboardPanel* owner) : tr
     transform->SetActive(false);
 }
 
-BuySuccessPanel::~BuySuccessPanel() {
-    if (transform != nullptr) transform->Destroy();
-}
+// The report's nodes go with the game's when the game ends; CloseSuccess discards them before.
+BuySuccessPanel::~BuySuccessPanel() = default;
 
 void BuySuccessPanel::OpenPanel(const std::string& company, const std::string& build) {
     // The name is cleaned, so it cannot close the line's colour tags early.

@@ -32,9 +32,8 @@ ContractPanel::ContractPanel(engine::Node* root) : transform(root) {
     });
 }
 
-ContractPanel::~ContractPanel() {
-    ClosePanel();
-}
+// The scene goes with the game's nodes when the game ends; only ClosePanel touches them.
+ContractPanel::~ContractPanel() = default;
 
 void ContractPanel::ClosePanel() {
     if (closed_) return;
