@@ -39,7 +39,7 @@ void TitlePanel::Start() {
         titleItemsList.push_back(rows_.back().get());
         rows_.back()->ChangeItem(titleLevel);
     }
-    if (window != nullptr) window->ChangeView();
+    // The bonus is drawn when a title is reached, not at every start (it is only ever offered then).
     check_.Stop();
     check_ = engine::Routines::After(checkSeconds, [this] { Update(); }, transform);
 }
