@@ -43,7 +43,7 @@ AchievementItem::AchievementItem(engine::Node* row, const Achievement& record, c
     const int company = rules->RewardedCompany(record);
     const std::string who = company == Achievements::allCompanies ? Tr("全体公司") : model.GetText(10001 + company);
     RequireComponent<engine::Text>(row, "reward/Text")
-        ->SetText(fmt::format("{0}{1}x{2}", who, Tr("收益"), rules->Buff()));
+        ->SetText(fmt::format(fmt::runtime(Tr("{0}收益x{1}")), who, rules->Buff()));
     newGo->SetActive(false);
 }
 

@@ -152,7 +152,7 @@ void AchievementPanel::Completed(const std::vector<int>& ids) {
         } catch (const fmt::format_error&) {
         }
         if (View* view = View::instance; view != nullptr && view->dropWarn != nullptr) {
-            view->dropWarn->Show(a->picUnlock, fmt::format("{0}\n{1}{2}x{3}", desc, who, Tr("收益"), rules_->Buff()));
+            view->dropWarn->Show(a->picUnlock, fmt::format("{0}\n{1}", desc, fmt::format(fmt::runtime(Tr("{0}收益x{1}")), who, rules_->Buff())));
             if (flyTarget != nullptr) view->dropWarn->MoveToTarget(flyTarget, a->picUnlock);
         }
         if (!transform->ActiveInHierarchy() && mainDot != nullptr) mainDot->SetActive(true);

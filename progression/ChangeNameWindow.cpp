@@ -3,6 +3,7 @@
 #include "core/Command.h"
 #include "core/Events.h"
 #include "core/Model.h"
+#include "core/Tr.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -38,7 +39,7 @@ void ChangeNameWindow::ClosePanel() {
 
 void ChangeNameWindow::OnDiceClick() {
     if (Music::instance != nullptr) Music::instance->PlaySound(SoundType::button);
-    nameText->SetText(PlayerName::RandomName(Model::instance->nameDic));
+    nameText->SetText(PlayerName::RandomName(PlayerName::NamesFor(TrLanguage(), Model::instance->nameDic)));
 }
 
 void ChangeNameWindow::OnConfirmClick() {

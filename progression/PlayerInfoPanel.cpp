@@ -65,7 +65,7 @@ PlayerInfoPanel::PlayerInfoPanel(engine::Node* root) : transform(root) {
 
     // A new player is given a name before anyone shows it.
     if (PlayerName::Stored().empty()) {
-        const std::string random = PlayerName::RandomName(Model::instance->nameDic);
+        const std::string random = PlayerName::RandomName(PlayerName::NamesFor(TrLanguage(), Model::instance->nameDic));
         if (!random.empty()) {
             LocalData::SetString(ProgressionKeys::playerName, random);
             Emit<Events::UpdatePlayerName>(random);

@@ -115,6 +115,26 @@ std::string PlayerName::Clean(const std::string& text) {
     return out;
 }
 
+const std::map<int, Name>& PlayerName::NamesFor(const std::string& language, const std::map<int, Name>& chinese) {
+    // An English player is named from "Data/name_English" (first names and surnames of the same
+    // shape), read once; any other language, or that table missing or broken, uses the Chinese one.
+    static std::map<int, Name> english;
+    static bool read = false;
+    if (language != "English") return chinese;
+    if (!read) {
+        read = true;
+        try {
+            ForEachRecord("Data/name_English", [](const nlohmann::json& j) {
+                const Name n = Name::FromJson(j);
+                english[n.id] = n;
+            });
+        } catch (const std::exception&) {
+            english.clear();
+        }
+    }
+    return english.size() >= 2 ? english : chinese;
+}
+
 std::string PlayerName::RandomName(const std::map<int, Name>& names) {
     const int count = static_cast<int>(names.size());
     if (count < 2) return "";

@@ -22,6 +22,8 @@ public:
     // 1 (inclusive) to the number of records (exclusive); a record id the table lacks gives no
     // part. Empty when the table has fewer than two records.
     static std::string RandomName(const std::map<int, Name>& names);
+    // The name table for the language of the texts: "Data/name_English" in English, else `chinese`.
+    static const std::map<int, Name>& NamesFor(const std::string& language, const std::map<int, Name>& chinese);
 
     // The stored "playerName", cleaned.
     static std::string Stored();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/Model.h"
+#include "core/Tr.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "screens/Require.h"
@@ -19,7 +20,9 @@ TitleItem::TitleItem(engine::Node* row, const Title& record) : title(&record), t
 std::string TitleItem::TitleText(const Title& title) {
     const auto text = Model::instance->lanDic.find(title.name);
     const std::string name = text != Model::instance->lanDic.end() ? text->second : "";
-    return title.level > 0 ? fmt::format("{0}{1}", name, title.level) : name;
+    if (title.level <= 0) return name;
+    // "路边摊主2"; in languages written with spaces, "Street Vendor 2".
+    return fmt::format(fmt::runtime(TrLanguage() == "Chinese" ? "{0}{1}" : "{0} {1}"), name, title.level);
 }
 
 void TitleItem::ChangeItem(int currentLevel) {

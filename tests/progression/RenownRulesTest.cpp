@@ -341,3 +341,17 @@ TEST_F(RenownRules, RandomNamesUseRecordsFromOneAndRenameKeepsTheOldNameWhenNoth
 }
 
 }  // namespace
+
+namespace {
+TEST_F(RenownRules, EnglishPlayersAreNamedFromTheEnglishTable) {
+    const auto& english = PlayerName::NamesFor("English", model->nameDic);
+    ASSERT_GE(english.size(), 2u);
+    EXPECT_EQ(&PlayerName::NamesFor("Chinese", model->nameDic), &model->nameDic);
+    for (int i = 0; i < 100; ++i) {
+        const std::string name = PlayerName::RandomName(english);
+        EXPECT_EQ(PlayerName::Clean(name), name);
+        EXPECT_NE(name.find(' '), std::string::npos) << name;  // first name and surname
+        EXPECT_LE(name.size(), static_cast<size_t>(PlayerName::maxLength)) << name;
+    }
+}
+}  // namespace

@@ -125,7 +125,7 @@ def billboard_panel():
         label("nameText", "", (110, 34), (360, 56), 40, NAVY, True, "left", wrap=False),
         label("goldText", "", (110, -30), (360, 56), 36, GOLD_S, True, "left", wrap=False)])
     kids = [node("heads", (0, 690), (940, 60), None, heads),
-            scroll("scrollView", (0, -30), (960, 1360)),
+            scroll("scrollView", (0, -5), (960, 1300)),
             me]
     return card("billboardPanel", 1000, 1780, "首富排行榜", kids)
 
@@ -291,12 +291,12 @@ def player_info_panel():
         rows.append(node("row_%d" % i, (0, y), (860, 80), [image("row_bg", CREAM if i % 2 else "#F6E7C8", slice_=40)]))
         rows.append(label("rightText_%d" % i, "", (-220, y), (380, 64), 36, NAVY, False))
         rows.append(label("leftText_%d" % i, "", (220, y), (380, 64), 36, NAVY, True, wrap=False))
-    kids = [node("avatarBox", (-300, 560), (220, 220), [image(color="#00000000")], [
+    kids = [node("avatarBox", (-300, 620), (220, 220), [image(color="#00000000")], [
                 node("avatar", (0, 0), (200, 200), [image("avatar_man")]),
                 pill("avatarBtn", (0, -150), "btn_small_green", (200, 84), "替换", fsize=36)]),
-            label("name", "", (120, 600), (480, 80), 52, NAVY, True, "left", wrap=False, rich=False),
-            pill("nameBtn", (120, 470), "btn_small_gold", (200, 84), "修改", outline="#A86F00", fsize=36),
-            node("switches", (0, 200), (900, 300), None, switches),
+            label("name", "", (120, 660), (480, 80), 52, NAVY, True, "left", wrap=False, rich=False),
+            pill("nameBtn", (120, 530), "btn_small_gold", (200, 84), "修改", outline="#A86F00", fsize=36),
+            node("switches", (0, 250), (900, 300), None, switches),
             node("report", (0, -400), (900, 760), [image("row_bg", WHITE, slice_=40)],
                  [label("title", "公司报表", (0, 340), (600, 64), 44, RED, True)] + rows)]
     return card("playerInfoPanel", 1000, 1780, "个人", kids)
