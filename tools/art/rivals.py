@@ -234,7 +234,100 @@ def tile128(s, col):
 
 # -------------------------------------------------------------------------------------- buildings
 
+# What each rival does, so its building says so: the small rivals at the bottom of the list are
+# shops, the big ones towers with the mark of their trade.
+SHOPS = {14: (PINK, WHITE), 15: (BLUE, WHITE), 16: (ORANGE, WHITE), 17: (GREEN, CREAM), 18: (PURPLE, GOLD_L),
+         19: (RED, GOLD_L)}
+
+
+def shop(s, i):
+    col, _ = PALETTES[i]
+    stripe, stripe2 = SHOPS[i]
+    street.plot(s, 3)
+    B = street.B
+    body = light(col, 0.55)
+    x, w, h = 70, 180, 150
+    s.rect(x, B - h, w, h, body)
+    s.rect(x + w * 0.8, B - h, w * 0.2, h, BLACK, opacity=0.08)
+    s.rect(x - 8, B - h - 30, w + 16, 34, dark(col, 0.15), rx=6)  # sign board
+    put(s, 160 - 15, B - h - 29, 30, logo, i)
+    awning(s, x - 4, B - h + 8, w + 8, 30, stripe, stripe2, 7)
+    s.rect(x + 14, B - 86, 86, 62, "#BFE6FF", rx=6)  # shop window
+    s.rect(x + 14, B - 86, 86, 62, "none", rx=6, stroke=dark(body, 0.3), stroke_width=4)
+    s.poly([(x + 22, B - 30), (x + 52, B - 80), (x + 62, B - 80), (x + 32, B - 30)], WHITE, opacity=0.35)
+    door(s, x + 116, B, 46, 82, dark(col, 0.2))
+    # what is sold, in the window
+    goods = {14: dress, 15: phone, 16: burger, 17: None, 18: ball, 19: noodles}[i]
+    if goods is not None:
+        put(s, x + 30, B - 84, 56, goods)
+    else:  # books: a row of spines
+        for k, c in enumerate((RED, BLUE, GOLD, GREEN, PURPLE)):
+            s.rect(x + 24 + k * 13, B - 74 + (k % 2) * 6, 11, 42 - (k % 2) * 6, c, rx=2)
+    if i == 19:  # noodle house lanterns
+        for lx in (x + 6, x + w - 6):
+            s.line(lx, B - h - 2, lx, B - h + 40, dark(col, 0.4), width=3)
+            s.ellipse(lx, B - h + 54, 12, 16, RED)
+            s.rect(lx - 6, B - h + 36, 12, 5, GOLD)
+    if i == 18:  # toy shop balloons
+        for bx, by, bc in ((x + w + 18, B - h - 10, RED), (x + w + 36, B - h + 6, BLUE), (x + w + 4, B - h + 16, GOLD)):
+            s.line(bx, by + 18, x + w - 4, B - 60, NAVY_L, width=2)
+            s.ellipse(bx, by, 14, 18, bc)
+
+
+def trade_mark(s, i, x, w, h, B, body):
+    """The sign of a tower's trade beside or on it."""
+    if i == 2:  # energy: solar panels and a wind turbine
+        for k in range(3):
+            s.poly([(14 + k * 34, B - 10), (40 + k * 34, B - 10), (46 + k * 34, B - 34), (20 + k * 34, B - 34)],
+                   BLUE_S)
+        s.rect(286, B - 130, 6, 120, WHITE)
+        for deg in (0, 120, 240):
+            s.rect(287, B - 186, 4, 56, WHITE, transform="rotate(%d 289 130)" % deg)
+        s.circle(289, B - 130, 7, GREY)
+    elif i == 3 or i == 13:  # heavy industry, power: chimneys with smoke
+        for k, cx in enumerate((34, 62)):
+            s.rect(cx - 9, B - 150 + k * 20, 18, 150 - k * 20, STONE_S)
+            s.rect(cx - 9, B - 138 + k * 20, 18, 8, RED)
+            for j in range(3):
+                s.circle(cx + 6 + j * 10, B - 160 + k * 20 - j * 16, 9 + j * 3, WHITE, opacity=0.6 - j * 0.15)
+    elif i == 4:  # logistics: stacked containers
+        for k, (cx, cy, c) in enumerate(((8, 0, ORANGE), (58, 0, BLUE), (30, 1, GREEN))):
+            s.rect(cx, B - 34 - cy * 32, 48, 30, c, rx=3)
+            for j in range(4):
+                s.line(cx + 8 + j * 10, B - 30 - cy * 32, cx + 8 + j * 10, B - 8 - cy * 32, dark(c, 0.3), width=2)
+    elif i == 5:  # pharma: a green cross sign
+        s.rect(x + w - 40, B - h + 30, 34, 34, WHITE, rx=6)
+        s.rect(x + w - 28, B - h + 35, 10, 24, GREEN)
+        s.rect(x + w - 35, B - h + 42, 24, 10, GREEN)
+    elif i == 7:  # bank: columns and a pediment at the door
+        s.poly([(160 - 62, B - 70), (160, B - 100), (160 + 62, B - 70)], CREAM)
+        for k in range(5):
+            s.rect(160 - 56 + k * 26, B - 70, 10, 70, CREAM)
+    elif i == 9:  # winery: barrels
+        for k, bx in enumerate((20, 50, 264)):
+            s.ellipse(bx + 14, B - 18, 16, 20, BROWN)
+            s.rect(bx - 2, B - 26, 32, 4, BROWN_S)
+            s.rect(bx - 2, B - 14, 32, 4, BROWN_S)
+    elif i == 10:  # farms: a silo and a field of wheat
+        s.rect(262, B - 120, 40, 120, "#C9B27E")
+        s.path("M262 %dA20 20 0 0 1 302 %dZ" % (B - 120, B - 120), RED)
+        for k in range(6):
+            s.stroke_path("M%d %dq4 -16 0 -30" % (20 + k * 12, B - 4), GOLD_S, width=4)
+    elif i == 11:  # motors: a car at the door
+        car(s, 196, B + 4, 96, RED)
+    elif i == 12:  # media: a dish on the roof
+        s.path("M%d %dA26 26 0 0 1 %d %dZ" % (x + 12, B - h - 8, x + 60, B - h - 8), WHITE)
+        s.line(x + 36, B - h - 8, x + 46, B - h - 30, GREY, width=4)
+    elif i == 8:  # games: a big gamepad sign on the side
+        put(s, x + w - 10, B - h + 20, 64, gamepad)
+    elif i == 6:  # department store: an awning along the ground floor
+        awning(s, x - 6, B - 64, w + 12, 22, RED, WHITE, 8)
+
+
 def hq(s, i):
+    if i in SHOPS:
+        shop(s, i)
+        return
     rnd = random.Random(100 + i)
     col, c = PALETTES[i]
     street.plot(s, 3)
@@ -275,6 +368,7 @@ def hq(s, i):
     # logo sign on the roof
     s.rect(158, B - h - 28, 4, 22, dark(body, 0.4))
     put(s, 160 - 32, B - h - 86, 64, logo, i)
+    trade_mark(s, i, x, w, h, B, body)
 
 
 def banner(s, i):
