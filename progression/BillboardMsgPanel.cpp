@@ -4,12 +4,11 @@
 
 #include "core/Command.h"
 #include "core/Tr.h"
-#include "economy/Wallet.h"
+#include "activities/Rewards.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "progression/RichList.h"
-#include "screens/CurrencyAnim.h"
 #include "screens/Music.h"
 #include "screens/Require.h"
 #include "screens/View.h"
@@ -45,20 +44,18 @@ void BillboardMsgPanel::OnCloseClick() {
 void BillboardMsgPanel::OnConfirmClick() {
     if (Music::instance != nullptr) Music::instance->PlaySound(SoundType::gold);
     SendCommand(Notifier(Command::ClosePanel, transform));
-    // Paid and cleared in the same frame, so they are saved together.
+    // Paid and cleared in the same frame, so they are saved together; then the reward window
+    // offers the same again for a video.
     RichList::ClearAward();
-    View* view = View::instance;
     const engine::Vec2 from = RequireNode(transform, "card/confirmBtn")->GetPosition();
-    if (awardMoney > 0 && Wallet::instance != nullptr) {
-        Wallet::instance->AddMoney(awardMoney);
-        if (view != nullptr && view->moneyAnim != nullptr) view->moneyAnim->PlayCurrencyAnim(from);
-        if (view != nullptr) view->ShowRewardWarn(RewardWarn::Currency::money, fmt::format("+{0}", awardMoney), Tr("恭喜获得"));
-    }
-    if (awardBrick > 0 && Wallet::instance != nullptr) {
-        Wallet::instance->AddBrick(awardBrick);
-        if (view != nullptr && view->brickAnim != nullptr) view->brickAnim->PlayCurrencyAnim(from);
-        if (view != nullptr)
-            view->ShowRewardWarn(RewardWarn::Currency::brick, fmt::format("+{0}", awardBrick), Tr("恭喜获得"), 0.2f);
+    const rewards::Amount money = rewards::Amount::Money(awardMoney);
+    const rewards::Amount bricks = rewards::Amount::Bricks(awardBrick);
+    PayReward(money, from);
+    PayReward(bricks, from);
+    if (!money.Empty() && !bricks.Empty()) {
+        ShowDoubleReward(money, bricks);
+    } else if (!money.Empty() || !bricks.Empty()) {
+        ShowDoubleReward(money.Empty() ? bricks : money);
     }
     awardMoney = 0;
     awardBrick = 0;
