@@ -26,6 +26,12 @@
 #include "progression/TitlePanel.h"
 #include "progression/TitleWindow.h"
 #include "street/ContractPanel.h"
+#include "economy/ReduceTimePanel.h"
+#include "activities/PartyPanel.h"
+#include "core/Model.h"
+#include "progression/TargetPanel.h"
+#include "street/FuncUnlockPanel.h"
+#include "street/InvestPanel.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
@@ -192,13 +198,33 @@ void Screens::Build() {
     view.randomRewardPanel = random;
     Add({.name = "randomRewardPanel", .start = [random] { random->Start(); }, .destroy = [random] { random->Destroy(); }});
 
+    // Growth: targets, investments, the party, paying to skip a wait, the secretary's notices.
+    const Model& model = *Model::instance;
+    TargetPanel* targets = Own<TargetPanel>(view.Create("Prefabs/targetPanel"), model);
+    view.targetPanel = targets;
+    Add({.name = "targetPanel", .start = [targets] { targets->Start(); }});
+    PartyPanel* party = Own<PartyPanel>(view.Create("Prefabs/partyPanel"), model);
+    view.partyPanel = party;
+    Add({.name = "partyPanel",
+         .start = [party] { party->Start(); },
+         .resume = [party] { party->CoolingTime(); },
+         .destroy = [party] { party->Destroy(); }});
+    InvestPanel* invest = Own<InvestPanel>(view.Create("Prefabs/investPanel"), model);
+    view.investPanel = invest;
+    Add({.name = "investPanel", .start = [invest] { invest->Start(); }});
+    view.reduceTimePanel = Own<ReduceTimePanel>(view.Create("Prefabs/NX/reduceTimePanel"));
+    if (!FuncUnlockPanel::AllShown()) {
+        FuncUnlockPanel* notices = Own<FuncUnlockPanel>(view.Create("Prefabs/funcUnlockPanel"), model);
+        view.funcUnlockPanel = notices;
+        Add({.name = "funcUnlockPanel", .start = [notices] { notices->Start(); }});
+    }
+
     // The offline earnings, on every return (built when first needed, discarded on close).
     auto* offline = Own<std::unique_ptr<OfflinePanel>>();
     auto* leaving = Own<OfflineClock>();  // keeps the moment of leaving current while playing
     Add({.name = "offlinePanel",
          .frame = [leaving](float dt) { leaving->Update(dt); },
          .resume = [offline] { ShowOfflineIncome(*offline); }});
-    // The party screen recomputes its cool-down on every resume once it is in the game.
 
     // Every screen has started: the loading screen may go.
     Add({.name = "loaded", .start = [] {
@@ -218,12 +244,12 @@ void Screens::ConnectMainScreenButtons() {
     ConnectScreenButton(g->billboardBtn, g->billboardRed, ShowBillboardPanel);
     ConnectScreenButton(g->inviteBtn, nullptr, ShowInvitePanel);
     ConnectScreenButton(g->taskBtn, g->taskRed, ShowDailyTaskPanel);
-    ConnectScreenButton(g->investBtn, g->investRed, nullptr);
-    ConnectScreenButton(g->targetBtn, nullptr, nullptr);
+    ConnectScreenButton(g->investBtn, g->investRed, ShowInvestPanel);
+    ConnectScreenButton(g->targetBtn, nullptr, ShowTargetPanel);
     ConnectScreenButton(g->earningBtn, g->earningRed, ShowEarningPanel);
     ConnectScreenButton(g->finalAnimBtn, g->finalAnimRed, nullptr);
     ConnectScreenButton(g->expressBtn, nullptr, ShowExpressPanel);
-    ConnectScreenButton(g->partyBtn, g->partyRed, nullptr);
+    ConnectScreenButton(g->partyBtn, g->partyRed, ShowPartyPanel);
     ConnectScreenButton(g->achievementBtn, g->achievementRed, ShowAchievementPanel);
     ConnectScreenButton(g->signBtn, g->signRed, ShowSignInPanel);
     ConnectScreenButton(g->accelBtn, g->accelRed, ShowAccelPanel);

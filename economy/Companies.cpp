@@ -122,6 +122,7 @@ float Companies::ExtraProduceAccel(int id) const {
 }
 void Companies::SetExtraProduceAccel(int id, float value) {
     LocalData::SetFloat(At(id).extraProductAccel, value);
+    Emit<Events::CompanyChanged>(id);
 }
 
 Big Companies::CurProduct(int id) const {

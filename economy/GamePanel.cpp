@@ -98,6 +98,9 @@ GamePanel::GamePanel(engine::Node* root) : transform(root) {
     MainScreenParts::Set(MainScreenPart::earningRed, earningRed);
     MainScreenParts::Set(MainScreenPart::expressBtn, expressBtn->node);
     MainScreenParts::Set(MainScreenPart::tradeWarRed, tradeWarRed);
+    MainScreenParts::Set(MainScreenPart::investRed, investRed);
+    MainScreenParts::Set(MainScreenPart::partyRed, partyRed);
+    MainScreenParts::SetAnimSpeedHandlers([this](float s) { AnimSpeedAdd(s); }, [this](float s) { AnimSpeedRemove(s); });
 
     investBtn = RequireComponent<engine::Button>(bottom, "investBtn");
     targetBtn = RequireComponent<engine::Button>(bottom, "targetBtn");

@@ -23,6 +23,32 @@ void MainScreenParts::Show(MainScreenPart part, bool shown) {
     if (engine::Node* node = Get(part)) node->SetActive(shown);
 }
 
+namespace {
+std::function<void(float)>& AddHandler() {
+    static std::function<void(float)> add;
+    return add;
+}
+std::function<void(float)>& RemoveHandler() {
+    static std::function<void(float)> remove;
+    return remove;
+}
+}  // namespace
+
 void MainScreenParts::Clear() {
     Parts().fill(nullptr);
+    AddHandler() = nullptr;
+    RemoveHandler() = nullptr;
+}
+
+void MainScreenParts::SetAnimSpeedHandlers(std::function<void(float)> add, std::function<void(float)> remove) {
+    AddHandler() = std::move(add);
+    RemoveHandler() = std::move(remove);
+}
+
+void MainScreenParts::AnimSpeedAdd(float speed) {
+    if (AddHandler()) AddHandler()(speed);
+}
+
+void MainScreenParts::AnimSpeedRemove(float speed) {
+    if (RemoveHandler()) RemoveHandler()(speed);
 }

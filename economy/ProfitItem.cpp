@@ -16,6 +16,7 @@
 #include "economy/GamePanel.h"
 #include "economy/ProfitItemLock.h"
 #include "economy/ProfitMath.h"
+#include "street/InvestRules.h"
 #include "economy/Wallet.h"
 #include "engine/scene/Node.h"
 #include "progression/ProgressionKeys.h"
@@ -72,6 +73,7 @@ ProfitItem::ProfitItem(engine::Node* row, const ItemLv& record, GamePanel* panel
 
     isOpen = CurLv() > 0;
     fillIndex_ = ProfitMath::BarFill(TempProduct());
+    shownAccel_ = ExtraProduceAccel();
     SetOutputBar(0.0f);
     RefreshRow();
 
@@ -150,6 +152,13 @@ void ProfitItem::SetExtraProduceAccel(float value) {
 
 void ProfitItem::CompanyChangedHandler(int id) {
     if (id != itemLv.id) return;
+    // A faster speed (a speed target) also cuts the running cycle short at once.
+    const float accel = ExtraProduceAccel();
+    if (isOpen && shownAccel_ > 0.0f && accel > shownAccel_) Accel(accel / shownAccel_);
+    shownAccel_ = accel;
+    // A discount bought or given back moves the price; a target completed moves the level bar.
+    UpdatePriceShow();
+    ShowLevel();
     // The output bar's fill follows the temporary factor; the amount shown stays.
     const float amount = outputFills[fillIndex_]->fillAmount;
     fillIndex_ = ProfitMath::BarFill(TempProduct());
@@ -341,7 +350,10 @@ void ProfitItem::OnUpLvClick() {
         Analytics::Track("CompanyUnlock", {{"id", itemLv.id}});
         n = 1;
     }
+    const bool first = LevelCost()[0] == 0.0f;
     SetLevelCost(ProfitMath::NextLevelCost(LevelCost(), itemLv.unlock, itemLv.levelUp, n));
+    // Upgrade discounts bought before the company opened apply to its first level's cost.
+    if (first) SetLevelCost(InvestRules::FirstCost(LevelCost(), InvestRules::SavedRate(itemLv.id)));
     Wallet::instance->SetGold(BigNum::Subtract(Wallet::instance->Gold(), curUpLvPrice));
     SetCurLv(CurLv() + n);
     UpdateGoldHandler(Wallet::instance->Gold());

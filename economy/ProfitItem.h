@@ -130,5 +130,6 @@ private:
     engine::Color priceColor_;  // the template's colours, shown while the price is affordable
     engine::Color stepColor_;
     int fillIndex_ = 0;
+    float shownAccel_ = 0.0f;  // the speed factor the running cycle was started with
     Subscriptions subscriptions_;
 };

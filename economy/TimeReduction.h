@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/BigNum.h"
@@ -23,3 +24,8 @@ public:
     // Sprite of the currency: "gold", "money", "brick".
     static const char* Icon(Currency currency);
 };
+
+// Opens the speed-up window (economy/ReduceTimePanel): `price` is the gold price for gold,
+// `count` the money or bricks; `callBack` runs once, after the price is paid.
+void ShowReduceTimePanel(TimeReduction::Currency currency, const Big& price, int count,
+                         std::function<void()> callBack);

@@ -30,6 +30,7 @@ class ExpressPanel;
 class ExtraPanel;
 class FinalAimPanel;
 class FlyBox;
+class FuncUnlockPanel;
 class GamePanel;
 class Guide;
 class HorseRaceLampTip;
@@ -106,6 +107,7 @@ public:
     ECompetitionPanel* eCompetitionPanel = nullptr;
     ECompetitionOverPanel* eCompetitionOverPanel = nullptr;
     ECompetitionSignUpPanel* eCompetitionSignUpPanel = nullptr;
+    FuncUnlockPanel* funcUnlockPanel = nullptr;
 
     CurrencyAnim* goldAnim = nullptr;
     CurrencyAnim* moneyAnim = nullptr;

@@ -4,7 +4,10 @@
 
 #include <cmath>
 
+#include "core/LocalData.h"
+#include "core/SavedValues.h"
 #include "core/Tr.h"
+#include "street/StreetKeys.h"
 #include "economy/ProfitMath.h"
 
 std::vector<Invest> InvestRules::Checked(const std::vector<Invest>& table, std::vector<std::string>* dropped) {
@@ -74,4 +77,12 @@ std::string InvestRules::Line(const Invest& invest, const std::string& companyNa
         default:
             return fmt::format(fmt::runtime(Tr("知名度增加{0}%")), std::round(invest.parm * 100.0f));
     }
+}
+
+float InvestRules::SavedRate(int id) {
+    return SavedValues::ReadSavedFloat(StreetKeys::InvestDiscountRate(id), 0.0f, 0.0f, 1.0f);
+}
+
+void InvestRules::SaveRate(int id, float rate) {
+    LocalData::SetFloat(StreetKeys::InvestDiscountRate(id), rate);
 }

@@ -44,6 +44,9 @@ public:
     // from before the product was kept (rate outside (0, 1]) adds the recorded amounts back.
     static Big GiveBack(const Big& levelCost, float rate, const Big& discountTaken);
     static bool ValidRate(float rate) { return rate > 0.0f && rate <= 1.0f; }
+    // The saved product of company `id` (0 when the save has none: an old save).
+    static float SavedRate(int id);
+    static void SaveRate(int id, float rate);
 
     // The slot's line: "面包房收益x2", "全体公司升级费用减少10%", "知名度增加10%".
     static std::string Line(const Invest& invest, const std::string& companyName);

@@ -20,4 +20,5 @@ void WriteStreetFirstRun(const Model& model) {
     LocalData::SetString(nextMoneyShow, neverMoment);
     LocalData::SetString(nextBrickShow, neverMoment);
     for (const Invest& invest : model.investArr) LocalData::SetBool(InvestBought(invest.id), false);
+    for (const auto& [id, company] : model.itemLvDic) LocalData::SetFloat(InvestDiscountRate(id), 1.0f);
 }

@@ -16,6 +16,11 @@ constexpr const char* getBrickBuild = "getBrick_build";
 constexpr const char* nextMoneyShow = "nextMoneyShow";
 constexpr const char* nextBrickShow = "nextBrickShow";
 inline std::string InvestBought(int id) { return "invest_" + std::to_string(id); }
+// The product of the upgrade discounts a company took since the last party (1 with none), so a
+// party gives back exactly what they took; by company id.
+inline std::string InvestDiscountRate(int id) { return "investDiscountRate_" + std::to_string(id); }
+// The secretary's notices shown, 1..3.
+inline std::string FuncUnlock(int n) { return "funcUnlock_" + std::to_string(n); }
 }  // namespace StreetKeys
 
 class Model;

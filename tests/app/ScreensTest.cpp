@@ -35,20 +35,19 @@ TEST_F(ScreensTest, MainScreenButtonsHideTheirDotsAndOnlyTheScreensInTheGameAreO
         EXPECT_FALSE(dot->ActiveSelf()) << button->node->name;
         const bool open = button == game.accelBtn || button == game.taskBtn || button == game.earningBtn ||
                           button == game.signBtn || button == game.extraBtn || button == game.tradeWarBtn ||
-                          button == game.billboardBtn || button == game.achievementBtn;
+                          button == game.billboardBtn || button == game.achievementBtn ||
+                          button == game.investBtn || button == game.partyBtn;
         EXPECT_EQ(IsScreenButtonLocked(button), !open) << button->node->name;
-        if (!View::instance->openPanelList.empty())
-            SendCommand(Notifier(Command::ClosePanel, View::instance->openPanelList.back()));
+        for (engine::Node* panel : std::vector<engine::Node*>(View::instance->openPanelList))
+            SendCommand(Notifier(Command::ClosePanel, panel));
     }
-    for (engine::Button* button : {game.targetBtn})
-        EXPECT_TRUE(IsScreenButtonLocked(button)) << button->node->name;
-    for (engine::Button* button : {game.inviteBtn, game.expressBtn, game.headBtn, game.titleBtn})
+    for (engine::Button* button : {game.inviteBtn, game.expressBtn, game.headBtn, game.titleBtn, game.targetBtn})
         EXPECT_FALSE(IsScreenButtonLocked(button)) << button->node->name;
 }
 
 TEST_F(ScreensTest, ALockedButtonSaysComingSoonAndAnOpenOneOpensItsScreen) {
     StartGame();
-    Game().investBtn->Click();
+    Game().finalAnimBtn->Click();
     Seconds(0.1f);
     engine::Node* notice = View::instance->transform->Find("wordWarn/des");
     ASSERT_NE(notice, nullptr);
@@ -62,10 +61,10 @@ TEST_F(ScreensTest, ALockedButtonSaysComingSoonAndAnOpenOneOpensItsScreen) {
 
 TEST_F(ScreensTest, ConnectingAnOpenerLiftsTheLock) {
     StartGame();
-    engine::Button* task = Game().investBtn;
+    engine::Button* task = Game().finalAnimBtn;
     ASSERT_TRUE(IsScreenButtonLocked(task));
     int opened = 0;
-    ConnectScreenButton(task, Game().investRed, [&opened] { ++opened; });
+    ConnectScreenButton(task, Game().finalAnimRed, [&opened] { ++opened; });
     Frames(1);
     EXPECT_FALSE(IsScreenButtonLocked(task));
     task->Click();
