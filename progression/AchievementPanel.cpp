@@ -99,6 +99,10 @@ void AchievementPanel::Destroy() {
 
 void AchievementPanel::OpenPanel() {
     if (mainDot != nullptr) mainDot->SetActive(false);
+    // The gold rows' texts follow the gold only while the list is seen: bring them up to date.
+    const Big gold = Wallet::instance != nullptr ? Wallet::instance->Gold() : Big{0, 0};
+    for (AchievementItem* row : achList)
+        if (row->ach->type == Achievements::GetGold) row->Refresh(gold);
     SendCommand(Notifier(Command::OpenPanel, transform));
 }
 
