@@ -225,7 +225,8 @@ void PartyPanel::StartFrenzy() {
             .SetLoops(-1, engine::LoopType::Restart);
     }
     f.congratulation = engine::Templates::Instantiate("Prefabs/Effect/congratulation", screen);
-    f.congratulation->rect.anchoredPosition = {0.0f, -400.0f};
+    // Below the success window, so its words stay readable.
+    f.congratulation->rect.anchoredPosition = {0.0f, -700.0f};
     if (engine::Node* rays = f.congratulation->Find("rays"))
         engine::Tweens::Rotate(rays, -360.0f, 8.0f).SetRelative().SetEase(engine::Ease::Linear).SetLoops(-1);
     if (engine::Node* x10 = f.congratulation->Find("x10"))

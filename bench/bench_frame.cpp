@@ -11,6 +11,9 @@
 
 #include "core/BigNum.h"
 #include "app/Controller.h"
+#include "activities/PartyPanel.h"
+#include "core/Command.h"
+#include "screens/View.h"
 #include "core/EventCenter.h"
 #include "core/LocalData.h"
 #include "core/Tr.h"
@@ -82,6 +85,37 @@ void BM_GameFrame(benchmark::State& state) {
     EventCenter::Clear();
 }
 
+// The same game in a banquet's frenzy (every company x10, the gold rain, the faster backdrops)
+// with every target ladder loaded; a new banquet is held, outside the timing, before the
+// frenzy's minute is over.
+void HoldBanquet() {
+    PartyPanel* party = View::instance->partyPanel;
+    LocalData::SetFloatArray("totalGold", BigNum::Multiply(party->party.PartyGold(), 2.0f));
+    party->RemoveCooling();
+    party->OpenPanel();
+    party->PartyReward(0);
+    for (engine::Node* panel : std::vector<engine::Node*>(View::instance->openPanelList))
+        SendCommand(Notifier(Command::ClosePanel, panel));
+    for (int i = 0; i < 30; ++i) engine::FrameLoop::Get().Frame(kFrame);  // the windows' tweens end
+}
+
+void BM_GameFrameFrenzy(benchmark::State& state) {
+    StartRichGame();
+    HoldBanquet();
+    long long frames = 0;
+    for (auto _ : state) {
+        if (++frames % 3000 == 0) {
+            state.PauseTiming();
+            HoldBanquet();
+            state.ResumeTiming();
+        }
+        engine::FrameLoop::Get().Frame(kFrame);
+    }
+    state.counters["frenzies"] = View::instance->partyPanel->FrenzyCount();
+    engine::FrameLoop::Get().Quit();
+    EventCenter::Clear();
+}
+
 // The same game drawn every frame on the software 1080x1920 surface: the frame with its
 // drawing, and the resident memory once every texture the main screen needs is made.
 void BM_GameFrameDrawn(benchmark::State& state) {
@@ -104,6 +138,7 @@ void BM_GameFrameDrawn(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_GameFrameFrenzy)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_GameFrameDrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 BENCHMARK_MAIN();
