@@ -8,6 +8,7 @@
 #include "core/Command.h"
 #include "core/FormatText.h"
 #include "economy/Companies.h"
+#include "economy/TimeReduction.h"
 #include "economy/Wallet.h"
 #include "screens/Music.h"
 #include "economy/MainScreenParts.h"
@@ -162,12 +163,8 @@ void EarningPanel::OnButton() {
         video_.Play(AdsController::AdPos::Earning, [this] { return AdReward(); });
         return;
     }
-    // Skipping the rest costs money.
-    if (!Wallet::instance->SpendMoney(speedUpPrice)) {
-        if (View::instance != nullptr) View::instance->ShowWordWarn(Tr("钞票不足"), 0.2f);
-        return;
-    }
-    CleanCoolingTime();
+    // Skipping the rest costs money, asked in the speed-up window.
+    ShowReduceTimePanel(TimeReduction::Currency::money, Big{0, 0}, speedUpPrice, [this] { CleanCoolingTime(); });
 }
 
 bool EarningPanel::AdReward() {
