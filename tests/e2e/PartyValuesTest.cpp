@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -64,10 +65,18 @@ bool Near(double got, double want, double rel = 2e-5) {
     return std::fabs(got - want) <= rel * std::fabs(want);
 }
 
-TEST(PartyValuesTest, AnOrdinaryBanquetSavesWhatTheFormulasGive) {
-    const fs::path script = fs::path(TYCOON_SOURCE_ROOT) / "tests" / "e2e" / "party_values.script";
-    const driver_run::Output o =
-        driver_run::Run(script, "party_values", "--clock '2026-12-23 10:00:00' --seed 7 --lang Chinese");
+struct Banquet {
+    const char* script;
+    bool luxury;
+};
+
+class PartyValuesTest : public ::testing::TestWithParam<Banquet> {};
+
+TEST_P(PartyValuesTest, ABanquetSavesWhatTheFormulasGive) {
+    const Banquet b = GetParam();
+    const fs::path script = fs::path(TYCOON_SOURCE_ROOT) / "tests" / "e2e" / (std::string(b.script) + ".script");
+    const driver_run::Output o = driver_run::Run(
+        script, b.script, std::string("--clock '2026-12-23 10:00:00' --seed 7 --lang Chinese") + (b.luxury ? " --ads instant" : ""));
     ASSERT_EQ(o.status, 0) << o.err;
 
     // Before: what the formulas start from (the first answers; the investments are bought).
@@ -81,7 +90,8 @@ TEST(PartyValuesTest, AnOrdinaryBanquetSavesWhatTheFormulasGive) {
     ASSERT_TRUE(total > 0 && honor > 0 && count == 1);
 
     const double getHonor = std::sqrt(total / 1e12) * (count + 1);
-    const double f = getHonor / (honor + 10.0) * 1.015 / std::pow(1.5, count) + 2.84;
+    const double rate = getHonor / (honor + 10.0) * 1.015 / std::pow(1.5, count) + 2.84;
+    const double f = b.luxury ? rate * GlobalNumber("doubleParty") : rate;
 
     // After.
     EXPECT_EQ(BigValue(o, "gold", 0), 0.0);
@@ -105,8 +115,22 @@ TEST(PartyValuesTest, AnOrdinaryBanquetSavesWhatTheFormulasGive) {
     // The shown income of a company: x f after the party, x10 more in the frenzy, back after a restart.
     const double before = Shown(Text(o, 0)), frenzy = Shown(Text(o, 2)), after = Shown(Text(o, 3));
     EXPECT_TRUE(Near(frenzy, before * f * 10.0, 2e-3)) << Text(o, 0) << " " << Text(o, 2);
+    // The preview shows the ordinary factor; the luxury mark only after a luxury banquet.
+    char shownRate[32];
+    std::snprintf(shownRate, sizeof(shownRate), "x%.3f", rate);
+    EXPECT_EQ(Text(o, 1), shownRate);
+    if (b.luxury) {
+        bool mark = false;
+        for (const auto& j : o.lines)
+            if (j.is_object() && j.value("path", "") == "//partyPanel/successPanel/card/double") mark = j["shown"];
+        EXPECT_TRUE(mark);
+    }
     EXPECT_TRUE(Near(after, before * f, 2e-3)) << Text(o, 3);
     EXPECT_TRUE(Near(BigValue(o, "profitItemExtraProduct_0", 2), extra[0] * f));
 }
+
+INSTANTIATE_TEST_SUITE_P(Banquets, PartyValuesTest,
+                         ::testing::Values(Banquet{"party_values", false}, Banquet{"party_luxury", true}),
+                         [](const ::testing::TestParamInfo<Banquet>& p) { return std::string(p.param.script); });
 
 }  // namespace
