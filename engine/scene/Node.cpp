@@ -53,11 +53,6 @@ unsigned long long& Node::ChangeCounter() {
     return counter;
 }
 
-Node* Node::Child(int index) const {
-    if (index < 0 || index >= ChildCount()) return nullptr;
-    return children_[index].get();
-}
-
 Node* Node::AddChild(std::unique_ptr<Node> child, int index) {
     if (!child) throw std::invalid_argument("Node::AddChild: null child");
     child->parent_ = this;

@@ -37,7 +37,9 @@ public:
     // --- hierarchy -------------------------------------------------------------------------
     Node* Parent() const { return parent_; }
     int ChildCount() const { return static_cast<int>(children_.size()); }
-    Node* Child(int index) const;
+    Node* Child(int index) const {
+        return index < 0 || index >= ChildCount() ? nullptr : children_[static_cast<size_t>(index)].get();
+    }
     const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }
 
     Node* AddChild(std::unique_ptr<Node> child, int index = -1);
