@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -112,6 +117,87 @@ TEST_F(EventsTest, NewIdsComeFromTheSubsystemBlocks) {
         EXPECT_GE(blocks[i], 3000);
         for (size_t j = i + 1; j < blocks.size(); ++j) EXPECT_GE(std::abs(blocks[i] - blocks[j]), 100);
     }
+}
+
+}  // namespace
+
+// Every event the game declares, read from the sources: no id declared twice, no offset outside
+// its subsystem's block.
+namespace {
+
+struct Declared {
+    std::string where;  // "economy/EconomyEvents.h: GoldChanged"
+    int id;
+    int offset;  // within its block; -1 for the first events
+};
+
+std::vector<std::string> CheckEventIds(const std::vector<Declared>& events) {
+    std::vector<std::string> faults;
+    std::map<int, std::string> seen;
+    for (const Declared& e : events) {
+        if (e.offset >= 100 || e.offset < -1) faults.push_back(e.where + ": offset " + std::to_string(e.offset) + " outside its block");
+        const auto [it, fresh] = seen.emplace(e.id, e.where);
+        if (!fresh) faults.push_back(e.where + ": id " + std::to_string(e.id) + " already taken by " + it->second);
+    }
+    return faults;
+}
+
+std::vector<Declared> ReadDeclaredEvents(const std::filesystem::path& root) {
+    namespace fs = std::filesystem;
+    const auto read = [](const fs::path& p) {
+        std::ifstream in(p);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    std::map<std::string, int> firstIds, blocks;
+    const std::string types = read(root / "core/EventType.h");
+    const std::regex enumerator(R"((\w+)\s*=\s*(\d+))");
+    for (auto it = std::sregex_iterator(types.begin(), types.end(), enumerator); it != std::sregex_iterator(); ++it)
+        firstIds[(*it)[1]] = std::stoi((*it)[2]);
+    const std::string events = read(root / "core/Events.h");
+    const std::regex block(R"(constexpr int (\w+) = (\d+);)");
+    for (auto it = std::sregex_iterator(events.begin(), events.end(), block); it != std::sregex_iterator(); ++it)
+        blocks[(*it)[1]] = std::stoi((*it)[2]);
+
+    std::vector<Declared> out;
+    const std::regex decl(R"(struct (\w+)\s*:\s*Event<\s*(?:EventType::(\w+)|EventId\(\s*EventIds::(\w+)\s*,\s*(\d+)\s*\)))");
+    for (const char* folder : {"core", "platform", "screens", "economy", "street", "progression", "activities", "tutorial", "app"}) {
+        if (!fs::is_directory(root / folder)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            if (entry.path().extension() != ".h") continue;
+            // Declarations only, not the examples in comments.
+            const std::string text = std::regex_replace(read(entry.path()), std::regex("//[^\n]*"), "");
+            const std::string file = fs::relative(entry.path(), root).generic_string();
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), decl); it != std::sregex_iterator(); ++it) {
+                const std::smatch& m = *it;
+                Declared d{file + ": " + m[1].str(), -1, -1};
+                if (m[2].matched) {
+                    d.id = firstIds.count(m[2]) ? firstIds[m[2]] : -1000;
+                } else {
+                    d.offset = std::stoi(m[4]);
+                    d.id = (blocks.count(m[3]) ? blocks[m[3]] : -1000) + d.offset;
+                }
+                out.push_back(d);
+            }
+        }
+    }
+    return out;
+}
+
+TEST(EventIds, TheCheckerFindsATakenIdAndAnOffsetOutsideItsBlock) {
+    const std::vector<Declared> events = {
+        {"a.h: First", 3000, 0}, {"b.h: Second", 3001, 1}, {"c.h: Again", 3000, 0}, {"d.h: Far", 3150, 150}, {"e.h: Old", 2, -1}};
+    EXPECT_EQ(CheckEventIds(events), (std::vector<std::string>{"c.h: Again: id 3000 already taken by a.h: First",
+                                                               "d.h: Far: offset 150 outside its block"}));
+}
+
+TEST(EventIds, EveryDeclaredEventHasAnIdOfItsOwn) {
+    const std::vector<Declared> events = ReadDeclaredEvents(TYCOON_SOURCE_ROOT);
+    ASSERT_GE(events.size(), 10u) << "the declarations were not found under " << TYCOON_SOURCE_ROOT;
+    for (const Declared& e : events) EXPECT_GE(e.id, 0) << e.where << ": unknown id or block";
+    const std::vector<std::string> faults = CheckEventIds(events);
+    std::string all;
+    for (const std::string& f : faults) all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << all;
 }
 
 }  // namespace
