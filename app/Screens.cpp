@@ -47,6 +47,7 @@
 #include "screens/ScreenButtons.h"
 #include "screens/View.h"
 #include "street/StreetPanel.h"
+#include "tutorial/GuidePanel.h"
 
 namespace {
 // The main screen's icon the coins of a currency fly into: the template's named icon, or the
@@ -140,6 +141,19 @@ void Screens::Build() {
     BillboardMsgPanel* congratulation = Own<BillboardMsgPanel>(view.Create("Prefabs/billboardMsgPanel"));
     view.billboardMsgPanel = congratulation;
     billboard->msgPanel = congratulation;
+    // The tutorial is built when the loading screen (or the comic) asks, and goes when it ends.
+    auto* guide = Own<std::unique_ptr<GuidePanel>>();
+    view.buildGuide = [&view, guide] {
+        if (*guide) return;
+        engine::Node* node = view.Create("Prefabs/guide");
+        *guide = std::make_unique<GuidePanel>(node, [&view, guide] {
+            view.guidePanel = nullptr;
+            guide->reset();
+        });
+        GuidePanel* panel = guide->get();
+        view.guidePanel = panel;
+        engine::Routines::After(0.0f, [panel] { panel->Start(); }, node);
+    };
     auto* contract = Own<std::unique_ptr<ContractPanel>>();
     billboard->playContract = [contract](engine::Node* parent) {
         if (*contract) (*contract)->ClosePanel();  // a second buy-out before the first report closed

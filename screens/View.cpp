@@ -173,8 +173,7 @@ void View::ShieldFullPanel(Node* panel) {
 void View::SwitchMaskClick(bool value) {}
 
 void View::InsGuidePanel() {
-    // The tutorial's screen (a Guide built from "Prefabs/guide", kept in guidePanel) comes with
-    // the tutorial itself; until it is part of the game a new player simply starts playing.
+    if (guidePanel == nullptr && buildGuide) buildGuide();
 }
 
 void View::InsGuideOverPanel() {

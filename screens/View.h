@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ class FinalAimPanel;
 class FlyBox;
 class FuncUnlockPanel;
 class GamePanel;
-class Guide;
+class GuidePanel;
 class HorseRaceLampTip;
 class InvestPanel;
 class InvitePanel;
@@ -115,7 +116,9 @@ public:
     RainWarn* rainWarn = nullptr;
     FlyBox* flyBox = nullptr;
     OfflinePanel* offlinePanel = nullptr;  // created on the first resume that pays offline gold
-    Guide* guidePanel = nullptr;           // created by the tutorial when it runs
+    GuidePanel* guidePanel = nullptr;      // while the tutorial runs
+    // Set by the shell: builds and starts the tutorial (InsGuidePanel asks it).
+    std::function<void()> buildGuide;
 
     // Builds a template under the root, named after the template (analytics name panels so).
     engine::Node* Create(const std::string& resourceName);

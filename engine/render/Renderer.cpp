@@ -603,7 +603,9 @@ void Renderer::DrawMask(const ScreenMask& mask, const Image* image, const Affine
         return;
     }
     // Bands around the hole's box: above, below, left and right of it.
-    const float top = centre.y - hy, bottom = centre.y + hy, left = centre.x - hx, right = centre.x + hx;
+    // Edges on whole pixels, so the bands and the ring meet without a seam.
+    const float top = std::floor(centre.y - hy), bottom = std::ceil(centre.y + hy);
+    const float left = std::floor(centre.x - hx), right = std::ceil(centre.x + hx);
     SDL_FRect bands[4];
     int count = 0;
     const auto band = [&](float bx, float by, float bw, float bh) {
@@ -627,7 +629,9 @@ void Renderer::DrawMask(const ScreenMask& mask, const Image* image, const Affine
     const auto onBox = [&](int i) {
         const float a = i * 6.28318531f / kMaskSegments;
         const float dx = std::cos(a), dy = std::sin(a);
-        const float m = r / std::max(std::fabs(dx), std::fabs(dy));
+        const float mx = std::fabs(dx) > 1e-6f ? (dx > 0 ? right - centre.x : centre.x - left) / std::fabs(dx) : 1e9f;
+        const float my = std::fabs(dy) > 1e-6f ? (dy > 0 ? bottom - centre.y : centre.y - top) / std::fabs(dy) : 1e9f;
+        const float m = std::min(mx, my);
         return Vec2{centre.x + dx * m, centre.y + dy * m};
     };
     for (int i = 0; i < kMaskSegments; ++i) {
