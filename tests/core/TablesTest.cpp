@@ -471,7 +471,8 @@ TEST_F(TablesTest, RecordsPointAtThingsThatExist) {
     for (const auto& [id, g] : m.finalAimDic) {
         SCOPED_TRACE("richGoal " + std::to_string(id));
         EXPECT_TRUE(g.type >= 0 && g.type <= 6);
-        EXPECT_NE(g.type, 5) << "rank goals count a worse rank as reached";
+        // A rank goal names a place the rich list has (1 the richest).
+        if (g.type == 5) { EXPECT_TRUE(g.number[0] >= 1 && g.number[0] <= static_cast<float>(m.billboardDic.size() + 1)); }
         if (g.type == 6) { EXPECT_TRUE(g.param >= 0 && g.param < companies); }
         EXPECT_GT(g.awardMoney, 0);
     }

@@ -465,20 +465,19 @@ def random_reward_rows():
 
 # ----------------------------------------------------------------------------------------------
 # Rich goals (texts 18000 + id * 10 + 1 slogan, 2 reward line, 3 information, 4 tip). Types: 0
-# gold, 1 street level, 2 buildings built, 3 parties, 4 e-sports contests, 6 company level. Rank
-# goals (5) are left out: their progress counts a worse rank as reached. The last goal is out of
-# reach on purpose, so the panel always has a goal to show.
+# gold, 1 street level, 2 buildings built, 3 parties, 4 e-sports contests, 5 rich-list place (reached
+# at that place or better), 6 company level. After the last goal the panel says every goal is done.
 def rich_goal_rows():
     goals = []
     g = goals.append
     g((6, 0, 25)); g((0, None, 1e5)); g((6, 2, 25)); g((0, None, 1e8)); g((6, 4, 25))
     g((0, None, 2e10)); g((3, None, 1)); g((6, 6, 25)); g((0, None, 1e13)); g((6, 9, 5))
-    g((2, None, 1)); g((3, None, 3)); g((1, None, 2)); g((0, None, 1e16)); g((2, None, 4))
+    g((2, None, 1)); g((3, None, 3)); g((1, None, 2)); g((0, None, 1e16)); g((5, None, 15)); g((2, None, 4))
     g((6, 9, 50)); g((3, None, 5)); g((1, None, 3)); g((0, None, 1e20)); g((2, None, 8))
-    g((6, 9, 100)); g((3, None, 10)); g((1, None, 5)); g((0, None, 1e25)); g((2, None, 12))
+    g((6, 9, 100)); g((3, None, 10)); g((1, None, 5)); g((0, None, 1e25)); g((5, None, 10)); g((2, None, 12))
     g((6, 9, 300)); g((6, 9, 500)); g((4, None, 1)); g((3, None, 20)); g((0, None, 1e30))
-    g((1, None, 7)); g((4, None, 3)); g((6, 9, 750)); g((3, None, 40)); g((0, None, 1e40))
-    g((4, None, 10)); g((6, 9, 1000)); g((0, None, 1e60)); g((0, None, 1e300))
+    g((1, None, 7)); g((5, None, 5)); g((4, None, 3)); g((6, 9, 750)); g((3, None, 40)); g((0, None, 1e40))
+    g((4, None, 10)); g((6, 9, 1000)); g((0, None, 1e60)); g((5, None, 1)); g((0, None, 1e300))
     rows = []
     for gid, (typ, comp, amount) in enumerate(goals):
         base = 18000 + gid * 10
@@ -504,6 +503,13 @@ def rich_goal_rows():
             slogan = ("参加%d次电竞大赛" % amount, "Enter %d e-sports contests" % amount)
             info = ("完成%d次电竞大赛并领奖" % amount, "Finish %d contests and claim the prize" % amount)
             tip = ("%s达到500级可参赛" % COMPANIES[9][0], "%s at level 500 can enter" % COMPANIES[9][1])
+        elif typ == 5:
+            if amount == 1:
+                slogan = ("登上富豪榜榜首", "Top the rich list")
+            else:
+                slogan = ("富豪榜前%d名" % amount, "Top %d of the rich list" % amount)
+            info = ("富豪榜排名达到第%d名或更高" % amount, "Reach place %d or better on the rich list" % amount)
+            tip = ("身家越高，排名越靠前", "The more you are worth, the higher you rank")
         else:
             slogan = ("%s达到%d级" % (COMPANIES[comp][0], amount), "%s to level %d" % (COMPANIES[comp][1], amount))
             info = ("将%s升到%d级" % (COMPANIES[comp][0], amount), "Raise %s to level %d" % (COMPANIES[comp][1], amount))
