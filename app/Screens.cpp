@@ -1,5 +1,8 @@
 #include "app/Screens.h"
 
+#include "activities/ECompetitionOverPanel.h"
+#include "activities/ECompetitionPanel.h"
+#include "activities/ECompetitionSignUpPanel.h"
 #include "activities/TradeWarPKPanel.h"
 #include "activities/TradeWarPanel.h"
 #include "core/CoreKeys.h"
@@ -13,6 +16,7 @@
 #include "economy/AccelPanel.h"
 #include "economy/EarningPanel.h"
 #include "economy/ExtraPanel.h"
+#include "economy/FinalAimPanel.h"
 #include "economy/FlyBox.h"
 #include "economy/GamePanel.h"
 #include "economy/NewCompanyWindow.h"
@@ -194,12 +198,32 @@ void Screens::Build() {
     // The expansion panel and the street behind it.
     ExtraPanel* extra = Own<ExtraPanel>(view.Create("Prefabs/extraPanel"));
     view.extraPanel = extra;
-    extra->openStreet = ShowStreetPanel;  // the e-sports cup sets openGame once it is in the game
+    extra->openStreet = ShowStreetPanel;
+    extra->openGame = ShowECompetitionPanel;
     Add({.name = "extraPanel", .start = [extra] { extra->Start(); }});
     StreetPanel* street = Own<StreetPanel>(view.Create("Prefabs/streetPanel"));
     view.streetPanel = street;
     street->showStreetRed = [extra] { extra->ShowRed(ExtraPanel::Panel::Street); };
     Add({.name = "streetPanel", .start = [street] { street->Start(); }, .destroy = [street] { street->Destroy(); }});
+
+    // E-sports: the ranking keeps the contest and its clock; sign-up and result read it.
+    ECompetitionPanel* contest =
+        Own<ECompetitionPanel>(view.Create("Prefabs/NX/eCompetitionPanel"), view.Create("Prefabs/NX/eCompetitionRewardWindow"));
+    view.eCompetitionPanel = contest;
+    ECompetitionSignUpPanel* signUp = Own<ECompetitionSignUpPanel>(
+        view.Create("Prefabs/NX/eCompetitionSignUpPanel"), view.Create("Prefabs/NX/eCompetitionHelpWindow"), contest);
+    view.eCompetitionSignUpPanel = signUp;
+    ECompetitionOverPanel* contestOver = Own<ECompetitionOverPanel>(view.Create("Prefabs/NX/eCompetitionOverPanel"), contest);
+    view.eCompetitionOverPanel = contestOver;
+    contest->signUpPanel = signUp;
+    contest->overPanel = contestOver;
+    contest->showRed = [extra] { extra->ShowRed(ExtraPanel::Panel::Game); };
+    Add({.name = "eCompetitionPanel", .start = [contest] { contest->Start(); }, .destroy = [contest] { contest->Destroy(); }});
+
+    // The rich goals, measured every second.
+    FinalAimPanel* finalAim = Own<FinalAimPanel>(view.Create("Prefabs/NX/finalAimPanel"));
+    view.finalAimPanel = finalAim;
+    Add({.name = "finalAimPanel", .start = [finalAim] { finalAim->Start(); }, .destroy = [finalAim] { finalAim->Destroy(); }});
 
     // The reward windows: opening, red envelopes, the double claim and the random reward.
     NewCompanyWindow* opening = Own<NewCompanyWindow>(view.Create("Prefabs/NX/newCompanyWindow"));
@@ -261,7 +285,7 @@ void Screens::ConnectMainScreenButtons() {
     ConnectScreenButton(g->investBtn, g->investRed, ShowInvestPanel);
     ConnectScreenButton(g->targetBtn, nullptr, ShowTargetPanel);
     ConnectScreenButton(g->earningBtn, g->earningRed, ShowEarningPanel);
-    ConnectScreenButton(g->finalAnimBtn, g->finalAnimRed, nullptr);
+    ConnectScreenButton(g->finalAnimBtn, g->finalAnimRed, ShowFinalAimPanel);
     ConnectScreenButton(g->expressBtn, nullptr, ShowExpressPanel);
     ConnectScreenButton(g->partyBtn, g->partyRed, ShowPartyPanel);
     ConnectScreenButton(g->achievementBtn, g->achievementRed, ShowAchievementPanel);

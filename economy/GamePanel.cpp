@@ -101,6 +101,7 @@ GamePanel::GamePanel(engine::Node* root) : transform(root) {
     MainScreenParts::Set(MainScreenPart::investRed, investRed);
     MainScreenParts::Set(MainScreenPart::partyRed, partyRed);
     MainScreenParts::SetAnimSpeedHandlers([this](float s) { AnimSpeedAdd(s); }, [this](float s) { AnimSpeedRemove(s); });
+    MainScreenParts::Set(MainScreenPart::finalAimRed, finalAnimRed);
 
     investBtn = RequireComponent<engine::Button>(bottom, "investBtn");
     targetBtn = RequireComponent<engine::Button>(bottom, "targetBtn");

@@ -9,7 +9,7 @@ class Node;
 // Parts of the main screen other screens show or move without reaching into the main screen:
 // the notice dots of their buttons and the express button (it wiggles while boxes are left).
 // The main screen sets them when it is built and clears them when it goes.
-enum class MainScreenPart { taskRed, signRed, earningRed, expressBtn, tradeWarRed, investRed, partyRed, count };
+enum class MainScreenPart { taskRed, signRed, earningRed, expressBtn, tradeWarRed, investRed, partyRed, finalAimRed, count };
 
 class MainScreenParts {
 public:

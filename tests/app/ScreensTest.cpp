@@ -36,7 +36,8 @@ TEST_F(ScreensTest, MainScreenButtonsHideTheirDotsAndOnlyTheScreensInTheGameAreO
         const bool open = button == game.accelBtn || button == game.taskBtn || button == game.earningBtn ||
                           button == game.signBtn || button == game.extraBtn || button == game.tradeWarBtn ||
                           button == game.billboardBtn || button == game.achievementBtn ||
-                          button == game.investBtn || button == game.partyBtn;
+                          button == game.investBtn || button == game.partyBtn ||
+                          button == game.finalAnimBtn;
         EXPECT_EQ(IsScreenButtonLocked(button), !open) << button->node->name;
         for (engine::Node* panel : std::vector<engine::Node*>(View::instance->openPanelList))
             SendCommand(Notifier(Command::ClosePanel, panel));
