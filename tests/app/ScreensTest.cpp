@@ -48,6 +48,7 @@ TEST_F(ScreensTest, MainScreenButtonsHideTheirDotsAndOnlyTheScreensInTheGameAreO
 
 TEST_F(ScreensTest, ALockedButtonSaysComingSoonAndAnOpenOneOpensItsScreen) {
     StartGame();
+    ConnectScreenButton(Game().finalAnimBtn, Game().finalAnimRed, nullptr);  // as a screen not in the game
     Game().finalAnimBtn->Click();
     Seconds(0.1f);
     engine::Node* notice = View::instance->transform->Find("wordWarn/des");
@@ -63,6 +64,7 @@ TEST_F(ScreensTest, ALockedButtonSaysComingSoonAndAnOpenOneOpensItsScreen) {
 TEST_F(ScreensTest, ConnectingAnOpenerLiftsTheLock) {
     StartGame();
     engine::Button* task = Game().finalAnimBtn;
+    ConnectScreenButton(task, Game().finalAnimRed, nullptr);
     ASSERT_TRUE(IsScreenButtonLocked(task));
     int opened = 0;
     ConnectScreenButton(task, Game().finalAnimRed, [&opened] { ++opened; });
