@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "activities/ECompetitionEvents.h"
+#include "progression/RenownEvents.h"
 #include "activities/ECompetitionOverPanel.h"
 #include "activities/ECompetitionSignUpPanel.h"
 #include "core/Command.h"
