@@ -492,16 +492,16 @@ def rich_goal_rows():
             info = ("商业街人气越高，等级越高", "More people on the street raise its level")
             tip = ("用金条建造商业街", "Build the street with gold bars")
         elif typ == 2:
-            slogan = ("建成%d栋楼" % amount, "Finish %d buildings" % amount)
-            info = ("在商业街建成%d栋楼" % amount, "Finish %d buildings on the street" % amount)
+            slogan = ("建成%d栋楼" % amount, "Finish %d building%s" % (amount, "s" * (amount != 1)))
+            info = ("在商业街建成%d栋楼" % amount, "Finish %d building%s on the street" % (amount, "s" * (amount != 1)))
             tip = ("每块金条都会投入当前选中的楼", "Every gold bar goes to the chosen building")
         elif typ == 3:
-            slogan = ("举办%d次宴会" % amount, "Hold %d banquets" % amount)
-            info = ("累计举办%d次宴会" % amount, "Hold %d banquets in total" % amount)
+            slogan = ("举办%d次宴会" % amount, "Hold %d banquet%s" % (amount, "s" * (amount != 1)))
+            info = ("累计举办%d次宴会" % amount, "Hold %d banquet%s in total" % (amount, "s" * (amount != 1)))
             tip = ("宴会让全体公司收益永久提升", "Banquets raise every company's income for good")
         elif typ == 4:
-            slogan = ("参加%d次电竞大赛" % amount, "Enter %d e-sports contests" % amount)
-            info = ("完成%d次电竞大赛并领奖" % amount, "Finish %d contests and claim the prize" % amount)
+            slogan = ("参加%d次电竞大赛" % amount, "Enter %d e-sports contest%s" % (amount, "s" * (amount != 1)))
+            info = ("完成%d次电竞大赛并领奖" % amount, "Finish %d contest%s and claim the prize" % (amount, "s" * (amount != 1)))
             tip = ("%s达到500级可参赛" % COMPANIES[9][0], "%s at level 500 can enter" % COMPANIES[9][1])
         elif typ == 5:
             if amount == 1:
