@@ -159,6 +159,12 @@ void EarningPanel::StopRestAnim() {
 void EarningPanel::OnButton() {
     if (Music::instance != nullptr) Music::instance->PlaySound(SoundType::button);
     if (cooling.Claimable()) {
+        // Before the first company opens an hour of income is nothing: no video is asked for and
+        // the rest does not begin.
+        if (BigNum::CompareTo(income, Big{0, 0}) <= 0) {
+            if (View::instance != nullptr) View::instance->ShowWordWarn(Tr("开一家公司才有收益"));
+            return;
+        }
         videoPending_ = true;
         video_.Play(AdsController::AdPos::Earning, [this] { return AdReward(); });
         return;
