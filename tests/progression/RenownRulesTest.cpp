@@ -16,6 +16,7 @@
 #include "progression/RichList.h"
 #include "core/SavedValues.h"
 #include "progression/TitleLadder.h"
+#include "core/FormatText.h"
 
 namespace {
 
@@ -353,5 +354,23 @@ TEST_F(RenownRules, EnglishPlayersAreNamedFromTheEnglishTable) {
         EXPECT_NE(name.find(' '), std::string::npos) << name;  // first name and surname
         EXPECT_LE(name.size(), static_cast<size_t>(PlayerName::maxLength)) << name;
     }
+}
+// A step of one reads in the singular in English ("Watch 1 video", never "Watch 1 videos").
+TEST_F(RenownRules, EnglishStepsOfOneReadInTheSingular) {
+    Model::SetLanguageOverride("English");
+    model.reset();
+    model = std::make_unique<Model>(root.get());
+    int ones = 0;
+    for (const auto& [id, a] : model->achDic) {
+        if (a.type == Achievements::GetGold || a.condition != 1) continue;
+        ++ones;
+        const std::string text = FormatText(model->GetText(a.desc), std::string("1"));
+        const size_t at = text.find("1 ");
+        if (at == std::string::npos) continue;  // "in the top 1"
+        const size_t end = text.find(' ', at + 2);
+        const std::string noun = text.substr(at + 2, end == std::string::npos ? std::string::npos : end - at - 2);
+        EXPECT_NE(noun.back(), 's') << "achievement " << id << ": " << text;
+    }
+    EXPECT_GT(ones, 0);
 }
 }  // namespace
