@@ -98,7 +98,7 @@ RankItem* BillboardPanel::RowOf(int id) const {
 }
 
 void BillboardPanel::OpenPanel() {
-    CheckRedAll();
+    CheckRedAll(false);  // the list is what the dot points to
     SendCommand(Notifier(Command::OpenPanel, transform));
 }
 
@@ -135,12 +135,18 @@ void BillboardPanel::Ranking() {
     if (refreshed.passedRival >= 0) ShowPendingAward();
 }
 
-void BillboardPanel::CheckRedAll() {
+void BillboardPanel::CheckRedAll(bool mayShowMainDot) {
     const Big gold = PlayerGold();
-    bool any = false;
-    for (RankItem* row : rankItemArr)
-        if (!row->IsPlayer() && row->CheckRed(list_.Purchasable(row->billboard->id, gold))) any = true;
-    if (any && mainDot != nullptr && !mainDot->ActiveSelf() && !transform->ActiveInHierarchy())
+    // The main screen's dot tells of a rival that has just come within reach: once the player has
+    // looked (the button hides it), rivals still within reach do not bring it back.
+    bool becamePurchasable = false;
+    for (RankItem* row : rankItemArr) {
+        if (row->IsPlayer()) continue;
+        const bool was = row->red->ActiveSelf();
+        if (row->CheckRed(list_.Purchasable(row->billboard->id, gold)) && !was) becamePurchasable = true;
+    }
+    if (becamePurchasable && mayShowMainDot && mainDot != nullptr && !mainDot->ActiveSelf() &&
+        !transform->ActiveInHierarchy())
         mainDot->SetActive(true);
 }
 

@@ -72,7 +72,7 @@ public:
     const RichList& List() const { return list_; }
 
 private:
-    void CheckRedAll();
+    void CheckRedAll(bool mayShowMainDot = true);
     void ShowPendingAward();
     RankItem* RowOf(int id) const;
 

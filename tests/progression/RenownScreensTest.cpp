@@ -9,6 +9,7 @@
 #include "progression/BillboardPanel.h"
 #include "progression/PlayerInfoPanel.h"
 #include "progression/RankItem.h"
+#include "economy/Wallet.h"
 #include "screens/Music.h"
 
 namespace {
@@ -120,6 +121,34 @@ TEST_F(RenownScreens, TheListHoldsItsOrderWhileOpenAndAPriceEqualToTheGoldIsNotE
     Seconds(61.0f);
     EXPECT_NE(list.rankItemArr, order);
     EXPECT_EQ(LocalData::GetInt("playerRank"), 15);  // 14 rivals are worth more than 1.000T
+}
+
+// The rich-list dot tells of a rival that has just come within reach: looking at the list clears
+// it, and rivals still within reach do not bring it back at the next refreshes.
+TEST_F(RenownScreens, TheRichListDotClearsWhenLookedAtAndComesBackOnlyForANewRivalInReach) {
+    StartGame();
+    LocalData::SetFloatArray("totalGold", Big{6, 1});
+    LocalData::SetFloatArray("gold", Big{2, 1});  // below the last rival's price (2.506K)
+    LocalData::SetInt("profitItemLv_0", 0);       // and no income to raise it
+    LocalData::SetInt("profitItemLv_1", 0);
+    Restart();
+    Seconds(3.0f);
+    View::instance->billboardMsgPanel->OnConfirmClick();
+    Frames(30);
+    GamePanel& game = Game();
+    EXPECT_FALSE(game.billboardRed->ActiveSelf()) << "no rival within reach";
+
+    Wallet::instance->AddGold(Big{1, 1});  // 3.000K: the last rival comes within reach
+    Seconds(61.0f);
+    EXPECT_TRUE(game.billboardRed->ActiveSelf());
+
+    game.billboardBtn->Click();
+    Frames(5);
+    EXPECT_FALSE(game.billboardRed->ActiveSelf()) << "opening the list clears its dot";
+    View::instance->billboardPanel->ClosePanel();
+    Seconds(125.0f);  // two refreshes with the same rival still within reach
+    EXPECT_FALSE(game.billboardRed->ActiveSelf());
+    EXPECT_TRUE(View::instance->billboardPanel->rankItemArr.back()->red->ActiveSelf()) << "its row keeps its dot";
 }
 
 }  // namespace
