@@ -12,6 +12,7 @@
 #include "core/Tr.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Template.h"
+#include "engine/time/Routines.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -23,6 +24,7 @@
 #include "platform/MorlaSdk.h"
 #include "screens/Require.h"
 #include "screens/View.h"
+#include "tutorial/CutscenesPanel.h"
 #include "tutorial/TutorialKeys.h"
 
 using engine::Node;
@@ -134,7 +136,12 @@ void LoadingPanel::OnDestroy() {
     if (LocalData::GetInt(TutorialKeys::guide) < guideMaxStep && cutscenes > 0) {
         if (View::instance) View::instance->InsGuidePanel();
     }
-    // The intro comic of a first run; its screen ships with the tutorial.
-    if (cutscenes == 0 && engine::Resources::Exists("Prefabs/NX/cutscenesPanpel") && View::instance)
-        engine::Templates::Instantiate("Prefabs/NX/cutscenesPanpel", View::instance->transform);
+    // The intro comic of a first run; the tutorial follows it.
+    if (cutscenes == 0 && engine::Resources::Exists("Prefabs/NX/cutscenesPanpel") && View::instance) {
+        engine::Node* node = engine::Templates::Instantiate("Prefabs/NX/cutscenesPanpel", View::instance->transform);
+        auto* comic = node->AddComponent<CutscenesPanel>([] {
+            if (View::instance) View::instance->InsGuidePanel();
+        });
+        engine::Routines::After(0.0f, [comic] { comic->Start(); }, node);
+    }
 }

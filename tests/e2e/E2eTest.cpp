@@ -79,7 +79,16 @@ TEST_P(E2eScript, PrintsWhatItExpects) {
     if (args.find("--clock") == std::string::npos) args += " --clock '2026-12-23 10:00:00'";
     if (args.find("--seed") == std::string::npos) args += " --seed 7";
     if (args.find("--lang") == std::string::npos) args += " --lang Chinese";
-    RunResult r = RunScript(script, saveDir, args);
+    // Scripts play a save past the intro comic and the tutorial unless they say "# first run: yes";
+    // those met by the tutorial on purpose set its keys themselves.
+    fs::path played = script;
+    if (Directive(text, "first run").empty()) {
+        played = fs::temp_directory_path() / ("tycoon_e2e_" + script.stem().string() + "_" + std::to_string(::getpid()) + ".script");
+        std::ofstream out(played, std::ios::binary);
+        out << "setpref cutscenesIndex int 4\nsetpref guide int 25\n" << text;
+    }
+    RunResult r = RunScript(played, saveDir, args);
+    if (played != script) fs::remove(played);
     std::string statusText = Directive(text, "status");
     int wantStatus = statusText.empty() ? 0 : std::stoi(statusText);
     EXPECT_EQ(r.status, wantStatus) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;

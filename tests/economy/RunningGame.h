@@ -72,6 +72,7 @@ protected:
         engine::FrameLoop::Get().Start(std::make_unique<Controller>());
         Frames(1);
         LocalData::SetInt("guide", guide);
+        LocalData::SetInt("cutscenesIndex", 4);  // the intro comic seen
         LocalData::SetInt("profitItemLv_0", 10);
         LocalData::SetInt("profitItemLv_1", 5);
         LocalData::SetFloat("doubleIncomeTime", doubleIncomeTime);

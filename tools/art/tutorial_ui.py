@@ -96,6 +96,70 @@ def guide_over_panel():
     return {"name": "guideOverPanel", "rect": {"anchor": "stretch"}, "children": [card]}
 
 
+# The comic: each picture sits where its reveal ends (anchored position 0 at its slot's centre);
+# the comic moves, fades and turns them from their start states.
+TOP = 1920
+
+
+def slot(name, sprite, cx, cy, w, h, rot=0.0):
+    n = {"name": name, "rect": {"anchorMin": [cx / 1080, cy / TOP], "anchorMax": [cx / 1080, cy / TOP],
+                                "pos": [0, 0], "size": [w, h]},
+         "components": [image(sprite)]}
+    if rot:
+        n["rect"]["rot"] = rot
+    return n
+
+
+ROWS = {"top": 1640, "r2": 1160, "r3": 700, "bottom": 260}
+
+
+def page1():
+    return [slot("Image_7", "comic1_7", 540, 960, 1080, 1920),
+            slot("Image_0", "comic1_0", 540, ROWS["top"], 1000, 470),
+            slot("Image_1", "comic1_1", 290, ROWS["r2"], 490, 450),
+            slot("Image_2", "comic1_2", 790, ROWS["r2"], 490, 450),
+            slot("Image_3", "comic1_3", 210, ROWS["r3"], 330, 430),
+            slot("Image_4", "comic1_4", 545, ROWS["r3"], 330, 430),
+            slot("Image_5", "comic1_5", 878, ROWS["r3"], 320, 430),
+            slot("Image_6", "comic1_6", 540, ROWS["bottom"], 1000, 430)]
+
+
+def page2():
+    return [slot("Image_0", "comic2_0", 540, ROWS["top"], 1000, 470),
+            slot("Image_1", "comic2_1", 210, ROWS["r2"], 330, 450),
+            slot("Image_2", "comic2_2", 545, ROWS["r2"], 330, 450),
+            slot("Image_3", "comic2_3", 878, ROWS["r2"], 320, 450),
+            slot("Image_4", "comic2_4", 210, ROWS["r3"], 330, 430),
+            slot("Image_5", "comic2_5", 540, ROWS["bottom"], 1000, 430),
+            slot("Image_6", "comic2_6", 545, ROWS["r3"], 330, 430),
+            slot("Image_7", "comic2_7", 878, ROWS["r3"], 320, 430),
+            slot("Image_8", "comic2_8", 560, 930, 640, 360, rot=-4)]
+
+
+def page3():
+    coin = slot("Image_2", "comic3_2", 1080, 960, 180, 180)
+    return [slot("Image_0", "comic3_0_0", 540, ROWS["top"], 1000, 470),
+            slot("Image_6", "comic3_6", 540, ROWS["r2"], 1000, 450),
+            slot("Image_1", "comic3_1", 210, ROWS["r3"], 330, 430),
+            slot("Image_3", "comic3_3", 545, ROWS["r3"], 330, 430),
+            slot("Image_4", "comic3_4", 878, ROWS["r3"], 320, 430),
+            slot("Image_5", "comic3_5", 540, ROWS["bottom"], 1000, 430),
+            coin,
+            slot("Image_7", "comic3_7", 930, 1820, 120, 120)]
+
+
+def cutscenes():
+    def page(name, kids, bg):
+        return {"name": name, "rect": {"anchor": "stretch"},
+                "children": [node("bg", (0, 0), (0, 0), anchor="stretch", comps=[image(color=bg)])] + kids}
+    return {"name": "cutscenesPanpel", "rect": {"anchor": "stretch"},
+            "components": [image(color="#1E2A44", raycast=True)],
+            "children": [page("page_1", page1(), "#FFF4DC"), page("page_2", page2(), "#E8EEF6"),
+                         page("page_3", page3(), "#FFF4DC"),
+                         node("btn", (0, 0), (0, 0), anchor="stretch",
+                              comps=[image(color="#00000000", raycast=True), {"type": "Button", "pressDepth": 0}])]}
+
+
 def write(rel, obj):
     path = os.path.join(ROOT, "assets", "Prefabs", rel + ".json")
     with open(path, "w", encoding="utf-8") as f:
@@ -106,7 +170,8 @@ def write(rel, obj):
 def main():
     write("guide", guide())
     write("NX/guideOverPanel", guide_over_panel())
-    print("wrote 2 templates")
+    write("NX/cutscenesPanpel", cutscenes())
+    print("wrote 3 templates")
 
 
 if __name__ == "__main__":
