@@ -7,6 +7,7 @@
 
 #include "core/Command.h"
 #include "core/LocalData.h"
+#include "core/SavedValues.h"
 #include "core/Model.h"
 #include "core/Singleton.h"
 #include "core/Tool.h"
@@ -72,7 +73,8 @@ AccelPanel::AccelPanel(engine::Node* transform) : transform(transform) {
     });
 
     MaxdoubleIncome = Model::instance->GetGlobal("doubleIncomeMax").AsInt();
-    remainingTime = LocalData::GetFloat(kSaveKey);
+    // Never more than the cap, never NaN: the clock text is made from it.
+    remainingTime = SavedValues::ReadSavedFloat(kSaveKey, 0.0f, 0.0f, static_cast<float>(MaxdoubleIncome));
     ChangeRemainingTimeText();
     lastSec = sec;
     // The light behind the picture turns slowly (its tween dies with the panel).

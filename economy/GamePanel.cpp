@@ -10,6 +10,7 @@
 #include "core/DateText.h"
 #include "core/LocalData.h"
 #include "core/Model.h"
+#include "core/SavedValues.h"
 #include "screens/Music.h"
 #include "core/Tool.h"
 #include "core/Tr.h"
@@ -39,6 +40,12 @@
 #include "screens/View.h"
 
 namespace {
+
+// The player's place on the rich list: 1 to one past the last rival (a new player is last).
+int SavedRank() {
+    const int last = static_cast<int>(Model::instance->billboardDic.size()) + 1;
+    return SavedValues::ReadSavedInt(ProgressionKeys::playerRank, last, 1, last);
+}
 
 void PlayButtonSound() {
     if (Music::instance != nullptr) Music::instance->PlaySound(SoundType::button);
@@ -377,7 +384,7 @@ void GamePanel::UnlockCompanyHandler() {
 
 void GamePanel::UpdatePlayerRankHandler() {
     rankText->SetText(
-        fmt::format("{0}: <color=red>{1}</color>", Tr("我的排名"), LocalData::GetInt(ProgressionKeys::playerRank)));
+        fmt::format("{0}: <color=red>{1}</color>", Tr("我的排名"), SavedRank()));
 }
 
 void GamePanel::UpdatePlayerTitleHandler(const std::string& title) {

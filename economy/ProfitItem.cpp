@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/LocalData.h"
+#include "core/SavedValues.h"
 #include "core/Model.h"
 #include "screens/Music.h"
 #include "core/Tool.h"
@@ -355,7 +356,7 @@ void ProfitItem::OnUpLvClick() {
     // Upgrade discounts bought before the company opened apply to its first level's cost.
     if (first) SetLevelCost(InvestRules::FirstCost(LevelCost(), InvestRules::SavedRate(itemLv.id)));
     Wallet::instance->SetGold(BigNum::Subtract(Wallet::instance->Gold(), curUpLvPrice));
-    SetCurLv(CurLv() + n);
+    SetCurLv(SavedValues::SaturatingAdd(CurLv(), n));
     UpdateGoldHandler(Wallet::instance->Gold());
     if (Tool::instance != nullptr) Tool::instance->ScaleWarn(lvText->node, 1.3f, 0.15f);
     if (itemLv.id == 0) gamePanel->ShowMoneyBtn(CurLv());

@@ -5,6 +5,7 @@
 #include "core/LocalData.h"
 #include "core/Model.h"
 #include "core/SavedValues.h"
+#include "engine/Log.h"
 #include "economy/EconomyEvents.h"
 #include "economy/EconomyKeys.h"
 #include "platform/Analytics.h"
@@ -23,6 +24,11 @@ Wallet::~Wallet() {
 }
 
 void Wallet::SetGold(const Big& value) {
+    // NaN, infinities or a debt never become the player's gold, whatever sum made them.
+    if (!SavedValues::IsSoundBig(value, false)) {
+        engine::Log::Error("Wallet: refused gold of [" + std::to_string(value[0]) + ", " + std::to_string(value[1]) + "]");
+        return;
+    }
     if (BigNum::CompareTo(value, gold_) > 0) {
         const Big total = BigNum::Add(TotalGold(), BigNum::Subtract(value, gold_));
         LocalData::SetFloatArray(EconomyKeys::totalGold, total);
@@ -58,7 +64,7 @@ void Wallet::SetMoney(int value) {
 }
 
 void Wallet::AddMoney(int amount) {
-    SetMoney(money_ + amount);
+    SetMoney(SavedValues::SaturatingAdd(money_, amount));
 }
 
 bool Wallet::SpendMoney(int amount) {
@@ -75,7 +81,7 @@ void Wallet::SetBrick(int value) {
 }
 
 void Wallet::AddBrick(int amount) {
-    SetBrick(brick_ + amount);
+    SetBrick(SavedValues::SaturatingAdd(brick_, amount));
 }
 
 bool Wallet::SpendBrick(int amount) {

@@ -243,10 +243,10 @@ TEST_F(GamePanelTest, AnimationSpeedKeepsTheLargestFirst) {
 
 TEST_F(GamePanelTest, EventHandlersRefreshTheScreen) {
     LocalData::SetString("playerName", "小王");
-    LocalData::SetInt("playerRank", 42);
+    LocalData::SetInt("playerRank", 7);
     GamePanel& game = Build();
     EXPECT_EQ(game.nameText->text(), "小王");
-    EXPECT_EQ(game.rankText->text(), "我的排名: <color=red>42</color>");
+    EXPECT_EQ(game.rankText->text(), "我的排名: <color=red>7</color>");
     EXPECT_FALSE(game.titleText->text().empty());
 
     EventCenter::Broadcast(EventType::UpdatePlayerName, std::string("大李"));
