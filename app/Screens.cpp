@@ -48,6 +48,7 @@
 #include "screens/CurrencyAnim.h"
 #include "screens/DropWarn.h"
 #include "screens/RainWarn.h"
+#include "screens/SaveBanner.h"
 #include "screens/ScreenButtons.h"
 #include "screens/View.h"
 #include "street/StreetPanel.h"
@@ -263,6 +264,10 @@ void Screens::Build() {
     Add({.name = "offlinePanel",
          .frame = [leaving](float dt) { leaving->Update(dt); },
          .resume = [offline] { ShowOfflineIncome(*offline); }});
+
+    // Above everything while the save cannot be written.
+    SaveBanner* saveBanner = Own<SaveBanner>(view.Create("Prefabs/saveBanner"));
+    Add({.name = "saveBanner", .frame = [saveBanner](float) { saveBanner->Update(); }});
 
     // Every screen has started: the loading screen may go.
     Add({.name = "loaded", .start = [] {

@@ -198,7 +198,7 @@ const std::vector<std::string>& TableCheck::NeededTemplates() {
         "Prefabs/rewardWarn",        "Prefabs/wordWarn",         "Prefabs/NX/accelPanel",
         "Prefabs/NX/horseRaceLampWarnTip", "Prefabs/Effect/costCurrency", "Prefabs/Effect/currencyParticle",
         "Prefabs/Effect/goldRain",   "Prefabs/Effect/moneyRain", "Prefabs/Ads/policyPage",
-        "Prefabs/Ads/sponsoredVideo",
+        "Prefabs/Ads/sponsoredVideo", "Prefabs/saveBanner",
     };
     return names;
 }
