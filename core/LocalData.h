@@ -60,7 +60,9 @@ public:
     static bool HasFirstGame();
 
     // A length entry beyond this (a damaged or hand-edited save) reads as this many elements.
-    static constexpr int maxArrayLength = 1000000;
+    // The game's longest array has a few dozen; a million would make every read of a damaged
+    // entry walk a million keys, frame after frame.
+    static constexpr int maxArrayLength = 4096;
 
     static void SetVector2(const std::string& key, Vector2 v);
     static Vector2 GetVector2(const std::string& key);

@@ -79,47 +79,61 @@ TEST_P(HostileSaveTest, AnyEntryAtAnyValueOfItsKindLeavesAPlayableGame) {
     const std::vector<int> ints = {INT_MIN, -1, INT_MAX, 1 << 30};
     const std::vector<float> floats = {nan, inf, -inf, 1e38f, -1e38f};
     const std::vector<std::string> strings = {std::string(20000, '9'), "", "\xff\xfe not text", "-1e38"};
+    const auto valueCount = [&](const PrefStore::Entry& e) {
+        return e.kind == PrefStore::Kind::Int     ? ints.size()
+               : e.kind == PrefStore::Kind::Float ? floats.size()
+                                                  : strings.size();
+    };
+    // Writes value number v of its kind into the entry; returns it as text.
+    const auto setHostile = [&](const PrefStore::Entry& e, size_t v) -> std::string {
+        v %= valueCount(e);
+        switch (e.kind) {
+            case PrefStore::Kind::Int: PrefStore::SetInt(e.name, ints[v]); return std::to_string(ints[v]);
+            case PrefStore::Kind::Float: PrefStore::SetFloat(e.name, floats[v]); return std::to_string(floats[v]);
+            default: PrefStore::SetString(e.name, strings[v]); return "\"" + strings[v].substr(0, 20) + "\"";
+        }
+    };
+    const auto playAndCheck = [&] {
+        try {
+            engine::FrameLoop::Get().Start(std::make_unique<Controller>());
+            PlayAMinute();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "the game stopped: " << e.what();
+            return;
+        }
+        ASSERT_NE(Wallet::instance, nullptr);
+        const Big gold = Wallet::instance->Gold();
+        EXPECT_TRUE(std::isfinite(gold[0]) && std::isfinite(gold[1]) && gold[0] >= 0.0f)
+            << "gold [" << gold[0] << ", " << gold[1] << "]";
+        const std::string bad = BadText(engine::FrameLoop::Get().Screen());
+        EXPECT_EQ(bad, "") << "a text shows " << bad;
+    };
+    const auto fresh = [&] {
+        engine::FrameLoop::Get().Quit();
+        ClearStatics();
+        Restore(baseline);
+    };
     engine::Log::SetSink([](const std::string&, const std::string&) {});
+#ifdef TYCOON_SANITIZED
+    // Built with the sanitizers every run is many times slower: every entry of the shard turns
+    // hostile at once, once for each value of its kind. The normal build tries them one by one.
+    for (size_t v = 0; v < 5; ++v) {
+        fresh();
+        for (size_t index = static_cast<size_t>(GetParam()); index < baseline.size(); index += kShards)
+            setHostile(baseline[index], v);
+        SCOPED_TRACE("every entry of the shard at hostile value " + std::to_string(v));
+        playAndCheck();
+    }
+#else
     for (size_t index = static_cast<size_t>(GetParam()); index < baseline.size(); index += kShards) {
         const PrefStore::Entry& entry = baseline[index];
-        const size_t values = entry.kind == PrefStore::Kind::Int     ? ints.size()
-                              : entry.kind == PrefStore::Kind::Float ? floats.size()
-                                                                     : strings.size();
-        for (size_t v = 0; v < values; ++v) {
-            engine::FrameLoop::Get().Quit();
-            ClearStatics();
-            Restore(baseline);
-            std::string shown;
-            switch (entry.kind) {
-                case PrefStore::Kind::Int:
-                    PrefStore::SetInt(entry.name, ints[v]);
-                    shown = std::to_string(ints[v]);
-                    break;
-                case PrefStore::Kind::Float:
-                    PrefStore::SetFloat(entry.name, floats[v]);
-                    shown = std::to_string(floats[v]);
-                    break;
-                default:
-                    PrefStore::SetString(entry.name, strings[v]);
-                    shown = "\"" + strings[v].substr(0, 20) + "\"";
-                    break;
-            }
-            SCOPED_TRACE(entry.name + " = " + shown);
-            try {
-                engine::FrameLoop::Get().Start(std::make_unique<Controller>());
-                PlayAMinute();
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << "the game stopped: " << e.what();
-                continue;
-            }
-            ASSERT_NE(Wallet::instance, nullptr);
-            const Big gold = Wallet::instance->Gold();
-            EXPECT_TRUE(std::isfinite(gold[0]) && std::isfinite(gold[1]) && gold[0] >= 0.0f)
-                << "gold [" << gold[0] << ", " << gold[1] << "]";
-            const std::string bad = BadText(engine::FrameLoop::Get().Screen());
-            EXPECT_EQ(bad, "") << "a text shows " << bad;
+        for (size_t v = 0; v < valueCount(entry); ++v) {
+            fresh();
+            SCOPED_TRACE(entry.name + " = " + setHostile(entry, v));
+            playAndCheck();
         }
     }
+#endif
     engine::Log::SetSink(nullptr);
 }
 
