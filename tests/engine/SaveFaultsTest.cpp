@@ -313,3 +313,17 @@ TEST_F(SaveFaultsTest, TheFolderLockHoldsWhateverIsDeleted) {
     EXPECT_FALSE(missing.Acquire((dir / "nowhere").string(), why));
     EXPECT_NE(why.find("cannot be opened"), std::string::npos) << why;
 }
+
+// A damaged save moved aside on a disk that then refuses the new one: the answer says where the
+// old file went, so the player is never told "nothing was changed".
+TEST_F(SaveFaultsTest, AMoveAsideThatCannotStartAfreshSaysWhereTheFileWent) {
+    std::ofstream(File()) << "not a database at all, only text " << std::string(3000, 'x');
+    const std::string before = ReadBytes(File());
+    FaultVfs::writeError = SQLITE_FULL;
+    const PrefStore::FreshResult fresh = PrefStore::MoveAsideAndStartFresh(dir.string());
+    EXPECT_FALSE(fresh.ok);
+    ASSERT_FALSE(fresh.movedTo.empty());
+    EXPECT_EQ(ReadBytes(fresh.movedTo), before);
+    EXPECT_NE(fresh.error.find("disk is full"), std::string::npos) << fresh.error;
+    EXPECT_FALSE(fs::exists(File()));
+}
