@@ -64,7 +64,8 @@ Big PartyRules::GetHonor(const Big& totalGold, int partyCount) {
     Big ratio = BigNum::Divide(totalGold, Big{1, 4});
     if (ratio[0] < 0) ratio = Big{0, 0};
     BigNum::Sqrt(ratio);
-    return BigNum::Multiply(ratio, static_cast<float>(partyCount + 1));
+    // A party count read from a damaged save may be INT_MAX: count in float, never wrap.
+    return BigNum::Multiply(ratio, static_cast<float>(partyCount) + 1.0f);
 }
 
 Big PartyRules::IncomeRate(const Big& getHonor, const Big& honor, int partyCount) {
