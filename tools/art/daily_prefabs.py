@@ -4,59 +4,13 @@ Tasks, sign-in, fly box, hourly earnings, daily cash, express deliveries and hir
 the 1080 x 1920 reference screen; rules live in code, so names here are what the code finds.
 """
 
-import json
-import os
+from uikit import DAILY, Kit, button, write
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 NAVY, NAVY_L, WHITE, GOLD_S, RED, GREEN_D = "#1E2A44", "#34476E", "#FFFFFF", "#C98F00", "#E0463A", "#2D7F3A"
 
 
-def node(name, pos=None, size=None, comps=(), children=(), anchor=None, pivot=None, active=None):
-    n = {"name": name}
-    rect = {}
-    if anchor:
-        rect["anchor"] = anchor
-    if pivot:
-        rect["pivot"] = list(pivot)
-    if pos is not None:
-        rect["pos"] = list(pos)
-    if size is not None:
-        rect["size"] = list(size)
-    if rect:
-        n["rect"] = rect
-    if active is not None:
-        n["active"] = active
-    if comps:
-        n["components"] = list(comps)
-    if children:
-        n["children"] = list(children)
-    return n
-
-
-def img(sprite=None, color=None, raycast=False, slice=None):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    c["raycast"] = raycast
-    if slice is not None:
-        c["slice"] = slice
-    return c
-
-
-def txt(text="", size=40, color=NAVY, bold=False, align="center", outline=None, shrink=True, wrap=None):
-    c = {"type": "Text", "text": text, "size": size, "color": color, "bold": bold, "align": align,
-         "raycast": False, "shrink": shrink}
-    if outline:
-        c["outline"] = outline
-    if wrap is not None:
-        c["wrap"] = wrap
-    return c
-
-
-def button(depth=8):
-    return {"type": "Button", "pressDepth": depth}
+kit = Kit(DAILY)
+node, img, txt, close_btn = kit.node, kit.img, kit.txt, kit.close_btn
 
 
 def label(name, text, pos, box, **kw):
@@ -81,28 +35,21 @@ def pill(name, sprite, pos, size, text="", text_name="label", outline=GREEN_D, i
     return node(name, pos, size, [img(sprite, raycast=True, slice=[60, 0, 60, 0]), button()], kids, active=active)
 
 
-def close_btn():
-    return node("closeBtn", (-20, -20), (88, 88), [img("btn_close", raycast=True), button(4)], anchor="topRight",
-                pivot=(1, 1))
-
-
 def ribbon(title):
-    return node("ribbon", (0, 0), (640, 110), [img("panel_ribbon")], [
-        label("title", title, (0, 6), (500, 90), size=56, color=WHITE, bold=True, outline="#A82E25")], anchor="top")
+    return kit.ribbon(title, (640, 110), (500, 90), (0, 6))
 
 
 def card(size, kids, title=""):
-    return node("card", (0, 0), size, [img(color="#00000000", raycast=True)],
-                [{"template": "Prefabs/Ads/card", "name": "bg"}, ribbon(title)] + list(kids) + [close_btn()])
+    return kit.card(size, [ribbon(title)] + list(kids) + [close_btn()])
 
 
 def panel(name, size, kids, title=""):
-    return node(name, anchor="stretch", children=[card(size, kids, title)])
+    return node(name, anchor="stretch", kids=[card(size, kids, title)])
 
 
 def bar(name, pos, size, fill="bar_fill_green", kids=()):
     return node(name, pos, size, [img("bar_bg", slice=[20, 0, 20, 0]), {"type": "Slider", "fill": "fill", "value": 0}], [
-        node("fill", anchor="stretch", comps=[{"type": "RectMask"}], children=[
+        node("fill", anchor="stretch", comps=[{"type": "RectMask"}], kids=[
             node("img", (0, 0), size, [img(fill, slice=[20, 0, 20, 0])], anchor="left", pivot=(0, 0.5))]),
     ] + list(kids))
 
@@ -110,7 +57,7 @@ def bar(name, pos, size, fill="bar_fill_green", kids=()):
 def scroll(pos, size, cell, spacing=16):
     return node("scrollView", pos, size, [{"type": "ScrollView", "content": "viewport/content", "viewport": "viewport",
                                            "movement": "elastic"}], [
-        node("viewport", anchor="stretch", comps=[img(color="#00000000", raycast=True), {"type": "RectMask"}], children=[
+        node("viewport", anchor="stretch", comps=[img(color="#00000000", raycast=True), {"type": "RectMask"}], kids=[
             node("content", (0, 0), (size[0], 0), [{"type": "GridLayout", "cell": list(cell), "spacing": [0, spacing],
                                                     "columns": 1, "padding": {"top": 8, "left": 0, "bottom": 24,
                                                                               "right": 0}, "fit": True}],
@@ -118,7 +65,7 @@ def scroll(pos, size, cell, spacing=16):
 
 
 def currency(name, sprite, pos, width=170):
-    return node(name, pos, (width, 56), children=[
+    return node(name, pos, (width, 56), kids=[
         picture("icon", sprite, (-width / 2 + 26, 0), (52, 52)),
         label("Text", "0", (30, 0), (width - 60, 52), size=36, bold=True, align="left", color=NAVY)])
 
@@ -135,10 +82,10 @@ def daily_task_panel():
 
 def daily_task_item():
     btn = pill("btn", "btn_green", (355, 0), (170, 104), "领取", text_size=40, extra=[
-        node("gray", anchor="stretch", comps=[img("btn_grey", raycast=True, slice=[60, 0, 60, 0])], children=[
+        node("gray", anchor="stretch", comps=[img("btn_grey", raycast=True, slice=[60, 0, 60, 0])], kids=[
             label("label", "领取", (0, 4), (130, 74), size=40, color=WHITE, bold=True, outline="#6B7178")])])
     return node("dailyTaskItem", None, (900, 190), [img("card_item", slice=40)], [
-        node("type", (-370, 0), (140, 140), children=[
+        node("type", (-370, 0), (140, 140), kids=[
             node("Image", (0, 0), (128, 128), [img("task_express")])]),
         label("info", "", (-85, 42), (410, 60), size=34, bold=True, align="left"),
         bar("product", (-85, -30), (410, 44), kids=[
@@ -155,10 +102,10 @@ def sign_area(name, pos, icon, title, hours):
         picture("icon", icon, (-270, 90), (180, 180)),
         label("title", title, (90, 160), (460, 70), size=48, bold=True, align="left"),
         label("time", hours, (90, 96), (460, 50), size=34, color=NAVY_L, align="left"),
-        node("money", (90, 20), (460, 60), children=[
+        node("money", (90, 20), (460, 60), kids=[
             picture("icon", "money", (-200, 0), (56, 56)),
             label("brickCount", "x0", (40, 0), (380, 56), size=40, bold=True, align="left", color=GREEN_D)]),
-        node("gold", (90, -48), (460, 60), children=[
+        node("gold", (90, -48), (460, 60), kids=[
             picture("icon", "gold", (-200, 0), (56, 56)),
             label("goldCount", "", (40, 0), (380, 56), size=40, bold=True, align="left", color=GOLD_S)]),
         pill("canBtn", "btn_gold", (0, -160), (380, 120), "领取", outline="#A86F00", icon="video_icon"),
@@ -184,13 +131,13 @@ def fly_box():
 # -------------------------------------------------------------------------------- earnings, cash
 
 def earning_panel():
-    claim = node("notInCoolingGroup", (0, -60), (800, 300), children=[
+    claim = node("notInCoolingGroup", (0, -60), (800, 300), kids=[
         label("line1", "996疯狂加班，立即获得", (0, 110), (800, 60), size=40),
         label("line2", "一小时收益", (0, 50), (800, 56), size=36, color=NAVY_L),
-        node("incomeRow", (0, -40), (760, 100), children=[
+        node("incomeRow", (0, -40), (760, 100), kids=[
             picture("goldIcon", "gold", (-260, 0), (90, 90)),
             label("incomeText", "0", (40, 0), (500, 96), size=64, bold=True, align="left", color=GOLD_S)])])
-    rest = node("inCoolingGroup", (0, -60), (800, 300), children=[
+    rest = node("inCoolingGroup", (0, -60), (800, 300), kids=[
         label("line", "体力恢复中······", (0, 90), (800, 60), size=40),
         label("coolingRemainingText", "00:00:00", (0, 10), (400, 70), size=52, bold=True),
         bar("productSlider", (0, -70), (700, 40), fill="bar_fill_gold")], active=False)
@@ -219,7 +166,7 @@ def money_panel():
 # -------------------------------------------------------------------------------- express
 
 def express_panel():
-    boxes = node("boxes", (0, 500), (900, 260), children=[
+    boxes = node("boxes", (0, 500), (900, 260), kids=[
         picture("box%d" % i, "expressUnlock", (-300 + 300 * (i - 1), 0), (230, 230)) for i in (1, 2, 3)])
     return panel("expressPanel", (1000, 1720), [
         node("bubble", (0, 690), (860, 90), [img("card_item", slice=40)], [
@@ -232,7 +179,7 @@ def express_panel():
 
 
 def article(name, x):
-    return node(name, (x, -10), (240, 260), children=[
+    return node(name, (x, -10), (240, 260), kids=[
         picture("bg", "expressArticleLock", (0, 20), (170, 170)),
         picture("pic", "express_0", (0, 20), (124, 124)),
         node("badge", (70, 92), (56, 56), [img("grayTip")], [
@@ -248,10 +195,10 @@ def express_item():
 
 
 def express_show_window():
-    return node("expressShowWindow", anchor="stretch", comps=[img(color="#000000B0", raycast=True)], children=[
+    return node("expressShowWindow", anchor="stretch", comps=[img(color="#000000B0", raycast=True)], kids=[
         picture("light", "light_rays", (0, 140), (700, 700), color="#FFE27A"),
         picture("box", "expressUnlock", (0, 140), (360, 360)),
-        node("article", (0, 140), (700, 700), active=False, children=[
+        node("article", (0, 140), (700, 700), active=False, kids=[
             picture("pic", "express_0", (0, 0), (320, 320)),
             label("name", "", (0, -260), (800, 80), size=56, bold=True, color=WHITE, outline=NAVY),
             label("info", "", (0, -340), (800, 64), size=44, bold=True, color="#FFE27A", outline=NAVY)]),
@@ -278,13 +225,6 @@ def invite_item():
         node("buyBtn", (330, -10), (200, 110), [img("btn_green", raycast=True, slice=[60, 0, 60, 0]), button()], [
             picture("icon", "money", (-55, 4), (52, 52)),
             label("price", "0", (25, 4), (110, 80), size=40, bold=True, color=WHITE, outline=GREEN_D)])])
-
-
-def write(rel, tree):
-    path = os.path.join(ROOT, "assets", "Prefabs", rel + ".json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(tree, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 def main():

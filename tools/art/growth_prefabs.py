@@ -6,51 +6,19 @@ function notices.
     python3 tools/art/growth_prefabs.py
 
 Layout is for the 1080 x 1920 reference screen; every word is a text widget filled by the code."""
-import json
-import os
 import random
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+from uikit import GROWTH, Kit, button, write
+
 NAVY, NAVY_L, GOLD_S, RED, RED_S, GREEN = "#1E2A44", "#34476E", "#A86F00", "#E0463A", "#A82E25", "#3FA34D"
 
 
-def node(name, pos=(0, 0), size=(100, 100), anchor=None, pivot=None, comps=None, kids=None, active=True, scale=None):
-    rect = {"pos": list(pos), "size": list(size)}
-    if anchor:
-        rect["anchor"] = anchor
-    if pivot:
-        rect["pivot"] = list(pivot)
-    if scale:
-        rect["scale"] = list(scale)
-    n = {"name": name, "rect": rect}
-    if not active:
-        n["active"] = False
-    if comps:
-        n["components"] = comps
-    if kids:
-        n["children"] = kids
-    return n
+kit = Kit(GROWTH)
+node, image = kit.node, kit.img
 
 
-def image(sprite=None, color=None, raycast=False, slice_=None, native=False, preserve=False):
-    c = {"type": "Image", "raycast": raycast}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    if slice_ is not None:
-        c["slice"] = slice_
-    if preserve:
-        c["preserveAspect"] = True
-    return c
-
-
-def text(size=40, color=NAVY, bold=False, align="center", outline=None, shrink=True, wrap=True, value=""):
-    c = {"type": "Text", "text": value, "size": size, "color": color, "bold": bold, "align": align,
-         "raycast": False, "shrink": shrink, "wrap": wrap}
-    if outline:
-        c["outline"] = outline
-    return c
+def text(size=40, color=NAVY, bold=False, align="center", value="", **kw):
+    return kit.txt(value, size, color, bold, align, **kw)
 
 
 def label(name, pos, box, **kw):
@@ -66,18 +34,14 @@ def pill(name, pos, size, sprite, caption_size=44, outline=GOLD_S, gray=True, ki
                       comps=[image("btn_grey", slice_=[60, 0, 60, 0], raycast=True)],
                       kids=[label("label", (0, 4), (size[0] - 40, size[1] - 30), size=caption_size, color="#FFFFFF",
                                   bold=True, outline="#6B7075")]))
-    return node(name, pos, size, comps=[image(sprite, slice_=[60, 0, 60, 0], raycast=True),
-                                        {"type": "Button", "pressDepth": 8}], kids=k)
+    return node(name, pos, size, comps=[image(sprite, slice_=[60, 0, 60, 0], raycast=True), button()], kids=k)
 
 
 def card(size, title_w=600, kids=None, close=True):
-    k = [{"template": "Prefabs/Ads/card", "name": "bg"},
-         node("ribbon", (0, 0), (title_w, 100), anchor="top", comps=[image("panel_ribbon")],
-              kids=[label("title", (0, 5), (title_w - 140, 80), size=56, color="#FFFFFF", bold=True, outline=RED_S)])]
+    k = [kit.ribbon("", (title_w, 100), (title_w - 140, 80))]
     if close:
-        k.append(node("closeBtn", (-20, -20), (88, 88), anchor="topRight", pivot=(1, 1),
-                      comps=[image("btn_close", raycast=True), {"type": "Button", "pressDepth": 4}]))
-    return node("card", (0, 0), size, comps=[image(color="#00000000", raycast=True)], kids=k + (kids or []))
+        k.append(kit.close_btn())
+    return kit.card(size, k + (kids or []))
 
 
 def panel(name, card_node, extra=None):
@@ -325,13 +289,6 @@ def func_unlock_panel():
                    node("iconName", (110, 0), (300, 80), comps=[text(48, RED, True, "center")])]),
         pill("okBtn", (0, -370), (360, 120), "btn_red", outline=RED_S, gray=False)])
     return panel("funcUnlockPanel", c)
-
-
-def write(rel, obj):
-    path = os.path.join(ROOT, "assets", "Prefabs", rel + ".json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(obj, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 def main():

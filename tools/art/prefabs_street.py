@@ -9,10 +9,7 @@ Layout is for the 1080 x 1920 reference screen; texts written here are the Chine
 match tools/art/street.py and street/StreetPanel.cpp.
 """
 
-import json
-import os
-
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+from uikit import STREET, Kit, button, write
 
 NAVY, NAVY_L, WHITE, RED_S, GOLD_L, CREAM = "#1E2A44", "#34476E", "#FFFFFF", "#A82E25", "#FFE27A", "#FFF4DC"
 PLOTS = [(-310, 1368), (304, 1033), (-300, 750), (368, 356), (-336, 206), (-103, 86), (310, -230), (20, -390),
@@ -21,53 +18,8 @@ MAP_W, MAP_H = 1080, 4000
 SKY = 300  # sky above the map, so the first building's bubble clears the top bar
 
 
-def node(name, pos=None, size=None, comps=None, children=None, anchor=None, pivot=None, active=None, scale=None):
-    n = {"name": name}
-    rect = {}
-    if anchor:
-        rect["anchor"] = anchor
-    if pivot:
-        rect["pivot"] = pivot
-    if pos is not None:
-        rect["pos"] = list(pos)
-    if size is not None:
-        rect["size"] = list(size)
-    if scale is not None:
-        rect["scale"] = list(scale)
-    if rect:
-        n["rect"] = rect
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    if active is not None:
-        n["active"] = active
-    return n
-
-
-def img(sprite=None, color=None, raycast=False, **kw):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    c["raycast"] = raycast
-    c.update(kw)
-    return c
-
-
-def txt(text="", size=40, color=NAVY, bold=False, align="center", outline=None, shrink=True, wrap=True):
-    c = {"type": "Text", "text": text, "size": size, "color": color, "bold": bold, "align": align,
-         "raycast": False, "shrink": shrink}
-    if not wrap:
-        c["wrap"] = False
-    if outline:
-        c["outline"] = outline
-    return c
-
-
-def button(depth=8):
-    return {"type": "Button", "pressDepth": depth}
+kit = Kit(STREET)
+node, img, txt = kit.node, kit.img, kit.txt
 
 
 def pill(name, pos, size, sprite, label="", label_name="text", icon=None, outline="#A86F00", text_size=44):
@@ -82,20 +34,18 @@ def pill(name, pos, size, sprite, label="", label_name="text", icon=None, outlin
 
 
 def card(name, size, title, children, close=True, rays_y=None):
-    kids = [{"template": "Prefabs/Ads/card", "name": "bg"}]
+    kids = []
     if rays_y is not None:
         kids.append(node("rays", (0, rays_y), (560, 560), [img("light_rays", color=GOLD_L)]))
     kids += children
-    kids.append(node("ribbon", (0, 0), (600, 100), [img("panel_ribbon")],
-                     [node("title", (0, 5), (460, 80), [txt(title, 56, WHITE, True, outline=RED_S)])], anchor="top"))
+    kids.append(kit.ribbon(title))
     if close:
-        kids.append(node("closeBtn", (-20, -20), (88, 88), [img("btn_close", raycast=True), button(4)],
-                         anchor="topRight", pivot=[1, 1]))
-    return node(name, (0, 0), size, [img(color="#00000000", raycast=True)], kids)
+        kids.append(kit.close_btn())
+    return kit.card(size, kids, name=name)
 
 
 def window(name, card_node):
-    return node(name, children=[card_node], anchor="stretch")
+    return node(name, kids=[card_node], anchor="stretch")
 
 
 def red_dot(pos):
@@ -280,14 +230,6 @@ def street_panel():
     ], anchor="bottom", pivot=[0.5, 0], active=False)
     return node("streetPanel", None, None, [img(color="#A8D98A", raycast=True)], [scroll, top, bottom, done],
                 anchor="stretch")
-
-
-def write(name, tree):
-    path = os.path.join(ROOT, "assets", "Prefabs", name + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(tree, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 def main():

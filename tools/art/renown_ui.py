@@ -5,56 +5,18 @@ titles, player profile) into assets/Prefabs/. Run from anywhere: python3 tools/a
 Layout only: texts set by code start empty, fixed labels are written in Chinese (templates'
 texts go through the game's translation)."""
 
-import json
-import os
+from uikit import RENOWN, Kit, button, write
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 NAVY, NAVY_L, GOLD, GOLD_L, GOLD_S = "#1E2A44", "#34476E", "#F5B700", "#FFE27A", "#C98F00"
 RED, RED_S, GREEN, CREAM, CREAM_B, WHITE = "#E0463A", "#A82E25", "#3FA34D", "#FFF4DC", "#E8D3A8", "#FFFFFF"
 
 
-def node(name, pos=(0, 0), size=(100, 100), comps=None, children=None, anchor=None, pivot=None, active=True,
-         scale=None):
-    rect = {"pos": list(pos), "size": list(size)}
-    if anchor:
-        rect["anchor"] = anchor
-    if pivot:
-        rect["pivot"] = list(pivot)
-    if scale:
-        rect["scale"] = list(scale)
-    n = {"name": name, "rect": rect}
-    if not active:
-        n["active"] = False
-    if comps:
-        n["components"] = comps
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(sprite=None, color=None, raycast=False, slice_=None, native=False, preserve=False):
-    c = {"type": "Image", "raycast": raycast}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    if slice_ is not None:
-        c["slice"] = slice_
-    if native:
-        c["native"] = True
-    if preserve:
-        c["preserveAspect"] = True
-    return c
+kit = Kit(RENOWN)
+node, image = kit.node, kit.img
 
 
 def text(t="", size=40, color=NAVY, bold=False, align="center", outline=None, wrap=True, shrink=True, rich=True):
-    c = {"type": "Text", "text": t, "size": size, "color": color, "bold": bold, "align": align, "raycast": False,
-         "wrap": wrap, "shrink": shrink}
-    if outline:
-        c["outline"] = outline
-    if not rich:
-        c["rich"] = False
-    return c
+    return kit.txt(t, size, color, bold, align, outline, shrink, wrap, rich)
 
 
 def label(name, t, pos, size, fsize=40, color=NAVY, bold=False, align="center", outline=None, **kw):
@@ -64,18 +26,15 @@ def label(name, t, pos, size, fsize=40, color=NAVY, bold=False, align="center", 
 def pill(name, pos, sprite="btn_green", size=(360, 120), caption="", outline="#2D7F3A", fsize=44, extra=None,
          textname="Text"):
     kids = [node(textname, (0, 4), (size[0] - 60, size[1] - 24), [text(caption, fsize, WHITE, True, outline=outline)])]
-    return node(name, pos, size, [image(sprite, raycast=True, slice_=[60, 0, 60, 0]), {"type": "Button", "pressDepth": 8}],
+    return node(name, pos, size, [image(sprite, raycast=True, slice_=[60, 0, 60, 0]), button()],
                 kids + (extra or []))
 
 
-def close_btn(pos=(-20, -20)):
-    return node("closeBtn", pos, (88, 88), [image("btn_close", raycast=True), {"type": "Button", "pressDepth": 4}],
-                anchor="topRight", pivot=(1, 1))
+close_btn = kit.close_btn
 
 
 def ribbon(title=""):
-    return node("ribbon", (0, 0), (640, 108), [image("panel_ribbon")],
-                [node("title", (0, 5), (480, 84), [text(title, 56, WHITE, True, outline=RED_S)])], anchor="top")
+    return kit.ribbon(title, (640, 108), (480, 84))
 
 
 def card(name, w, h, title, kids, mask_color="#00000000", pos=(0, 0)):
@@ -104,12 +63,7 @@ def scroll(name, pos, size, content_kids=None, grid=None, contents=None):
                       anchor="stretch")])
 
 
-def save(path, tree):
-    full = os.path.join(ROOT, "assets", "Prefabs", path + ".json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        json.dump(tree, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+save = write
 
 
 # ------------------------------------------------------------------------------------ rich list

@@ -4,55 +4,15 @@ python3 tools/art/tradewar_ui.py
 Layout only: every text the code sets starts empty or with its fixed Chinese text, which the
 template loader translates like any other fixed text."""
 
-import json
-import os
+from uikit import TRADEWAR, Kit, write
+from uikit import button as press
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 NAVY, NAVY_L, RED, RED_S, GOLD_S, GREEN = "#1E2A44", "#34476E", "#E0463A", "#A82E25", "#A86F00", "#3FA34D"
 WHITE = "#FFFFFF"
 
 
-def node(name, pos=None, size=None, comps=None, kids=None, anchor=None, pivot=None, active=None):
-    n = {"name": name}
-    rect = {}
-    if anchor:
-        rect["anchor"] = anchor
-    if pivot:
-        rect["pivot"] = pivot
-    if pos is not None:
-        rect["pos"] = list(pos)
-    if size is not None:
-        rect["size"] = list(size)
-    if rect:
-        n["rect"] = rect
-    if active is not None:
-        n["active"] = active
-    if comps:
-        n["components"] = comps
-    if kids:
-        n["children"] = kids
-    return n
-
-
-def img(sprite=None, color=None, slice_=None, raycast=False, **kw):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    if slice_ is not None:
-        c["slice"] = slice_
-    c["raycast"] = raycast
-    c.update(kw)
-    return c
-
-
-def txt(text="", size=40, color=NAVY, bold=False, align="center", wrap=True, shrink=True, outline=None):
-    c = {"type": "Text", "text": text, "size": size, "color": color, "bold": bold, "align": align,
-         "raycast": False, "wrap": wrap, "shrink": shrink}
-    if outline:
-        c["outline"] = outline
-    return c
+kit = Kit(TRADEWAR)
+node, img, txt, close_btn, ribbon = kit.node, kit.img, kit.txt, kit.close_btn, kit.ribbon
 
 
 def text(name, pos, box, t="", **kw):
@@ -65,7 +25,7 @@ def picture(name, pos, size, sprite):
 
 def button(name, pos, size, sprite, kids=None, depth=8):
     slice_ = [60, 0, 60, 0] if size[1] >= 110 else [44, 0, 44, 0]
-    return node(name, pos, size, [img(sprite, slice_=slice_, raycast=True), {"type": "Button", "pressDepth": depth}], kids)
+    return node(name, pos, size, [img(sprite, slice_=slice_, raycast=True), press(depth)], kids)
 
 
 def label_button(name, pos, size, sprite, label, outline=GOLD_S, label_size=44):
@@ -73,19 +33,8 @@ def label_button(name, pos, size, sprite, label, outline=GOLD_S, label_size=44):
                                                 color=WHITE, bold=True, outline=outline)])
 
 
-def close_btn():
-    return node("closeBtn", (-20, -20), (88, 88), [img("btn_close", raycast=True), {"type": "Button", "pressDepth": 4}],
-                anchor="topRight", pivot=[1, 1])
-
-
-def ribbon(title=""):
-    return node("ribbon", (0, 0), (600, 100), [img("panel_ribbon")], [
-        text("title", (0, 5), (460, 80), title, size=56, color=WHITE, bold=True, outline=RED_S)], anchor="top")
-
-
 def card(size, kids, pos=(0, 0)):
-    return node("card", pos, size, [img(color="#00000000", raycast=True)],
-                [{"template": "Prefabs/Ads/card", "name": "bg"}] + kids)
+    return kit.card(size, kids, pos)
 
 
 def dim():
@@ -258,12 +207,9 @@ def end():
 
 
 def main():
-    out = os.path.join(ROOT, "assets", "Prefabs", "NX")
     for name, fn in (("tradeWarPanel", hub), ("tradeWarItem", item), ("tradeWarPKPanel", pk),
                      ("tradeWarPKItem", pk_item)):
-        with open(os.path.join(out, name + ".json"), "w", encoding="utf-8") as f:
-            json.dump(fn(), f, ensure_ascii=False, indent=1)
-            f.write("\n")
+        write("NX/" + name, fn())
     print("wrote trade war templates")
 
 
