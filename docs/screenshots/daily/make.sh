@@ -1,19 +1,3 @@
 #!/usr/bin/env bash
-# Plays docs/screenshots/daily/play.script headless in Chinese and in English and writes the
-# PNGs here at half size, quantised.
-set -euo pipefail
-here="$(cd "$(dirname "$0")" && pwd)"
-bin="${1:-$here/../../../build/tycoonrow}"
-for lang in Chinese English; do
-  out="$here/$lang"
-  mkdir -p "$out"
-  save="$(mktemp -d)"
-  sed "s|OUT|$out|g" "$here/play.script" > "$save/play.script"
-  SDL_AUDIODRIVER=dummy "$bin" --headless --lang "$lang" --save-dir "$save" --ads instant \
-    --clock '2026-12-23 11:58:00' --seed 7 --script "$save/play.script"
-  rm -rf "$save"
-  for f in "$out"/*.png; do
-    /usr/bin/convert "$f" -resize 50% "$f"
-    pngquant --quality 60-85 --speed 1 -f --ext .png "$f"
-  done
-done
+# Redraws this folder's screenshots: make.sh [BIN] (see ../shoot.sh).
+ADS=instant CLOCK='2026-12-23 11:58:00' exec "$(dirname "$0")/../shoot.sh" daily "$@"
