@@ -244,7 +244,9 @@ bool AccelPanel::AtCap() const {
 }
 
 void AccelPanel::ShowVideoButton() {
-    const bool free = LocalData::GetInt(TutorialKeys::guide) == kGuideFreeLabelStep;
+    // The tutorial's boost is free from the step that opens the panel to the one that claims it.
+    const int guide = LocalData::GetInt(TutorialKeys::guide);
+    const bool free = guide == kGuideFreeLabelStep || guide == kGuideFreeRewardStep;
     const bool full = !free && AtCap();
     adText->SetText(free ? Tr("免费领取") : full ? Tr("已达上限") : Tr("开启"));
     adText->node->rect.anchoredPosition.x = free || full ? 0.0f : 70.0f;
