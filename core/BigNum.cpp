@@ -137,9 +137,39 @@ float ToFloat(const Decimal& d) {
     return d.negative ? -f : f;
 }
 
+// Seven significant digits of a mantissa in [1, 1000), the last rounded half up, and how many of
+// them are decimals (6, 5 or 4): |value| x 10^scale is an exact 64-bit product of its bits. What
+// RoundLikeText finds for such a value, without its search for the decimal exponent.
+Decimal SevenDigitsOfNormal(float value) {
+    const uint32_t bits = std::bit_cast<uint32_t>(value);
+    const int biased = static_cast<int>((bits >> 23) & 0xFFu);
+    const float magnitude = std::fabs(value);
+    const uint64_t mantissa = (bits & 0x7FFFFFu) | 0x800000u;
+    const int scale = 6 - static_cast<int>(magnitude >= 10.0f) - static_cast<int>(magnitude >= 100.0f);
+    const uint64_t scaled = mantissa * kPow5[scale];
+    const int drop = 150 - biased - scale;  // 10 .. 17
+    return {(bits >> 31) != 0, (scaled >> drop) + ((scaled >> (drop - 1)) & 1u), scale};
+}
+
 float RoundToKeepDigit(float value) {
+    // Mantissas already in [1, 1000) (nearly every sum and product): six decimals are the seven
+    // significant digits themselves.
+    if (bignum_detail::InNormalRange(value)) return ToFloat(SevenDigitsOfNormal(value));
     if (!std::isfinite(value)) return value;
     return ToFloat(RoundLikeText(value, BigNum::keepDigit));
+}
+
+// RoundLikeText(value, 3) for a mantissa in [1, 1000): the seven digits rounded once more, half
+// up, to three places.
+Decimal ThreePlacesOfNormal(float value) {
+    Decimal d = SevenDigitsOfNormal(value);
+    switch (d.scale) {
+        case 6: d.digits = (d.digits + 500) / 1000; break;
+        case 5: d.digits = (d.digits + 50) / 100; break;
+        default: d.digits = (d.digits + 5) / 10; break;
+    }
+    d.scale = 3;
+    return d;
 }
 
 // Appends fixed-point text with exactly `decimals` places to `out`; returns the new end. Written by
@@ -230,36 +260,9 @@ void BigNum::LoadData() {
     conversionDic = std::move(loaded);
 }
 
-// True when Sort would hand the amount back bit for bit: a mantissa in [1, 1000) that already
-// holds what the six-decimal rounding gives, and an exponent other than -0 (Sort adds +0 to it).
-// Amounts the game holds are kept so, which lets the operations skip normalising them.
-bool BigNum::IsSorted(const Big& big) {
-    const uint32_t bits = std::bit_cast<uint32_t>(big[0]);
-    const uint32_t biased = (bits >> 23) & 0xFFu;
-    const float magnitude = std::fabs(big[0]);
-    const uint64_t mantissa = (bits & 0x7FFFFFu) | 0x800000u;
-    // In [1, 1000), not a power of two (those have a narrower gap below them), exponent not -0.
-    // Written without branches: the operands of a running game are anything but predictable.
-    const bool plain = (biased - 127u <= 9u) & (magnitude < 1000.0f) & (mantissa != 0x800000u) &
-                       (std::bit_cast<uint32_t>(big[1]) != 0x80000000u);
-    const int binaryExponent = static_cast<int>(biased) - 150;  // -23 .. -14 when plain
-    const int scale = 6 - static_cast<int>(magnitude >= 10.0f) - static_cast<int>(magnitude >= 100.0f);
-    // Seven significant digits, the last rounded half up: |value| x 10^scale, an exact product.
-    const uint64_t scaled = mantissa * kPow5[scale];
-    const int drop = (-(binaryExponent + scale)) & 63;  // 8 .. 17 when plain
-    const uint64_t digits = (scaled >> drop) + ((scaled >> ((drop - 1) & 63)) & 1u);
-    // The mantissa is unchanged when digits / 10^scale rounds back to it: when it lies within half
-    // a step of the float either side (a tie goes to the even one). Compared exactly in integers.
-    const int64_t point = static_cast<int64_t>(digits << ((1 - binaryExponent) & 63));
-    const int64_t step = static_cast<int64_t>(kPow10[scale]);
-    const int64_t off = point - 2 * static_cast<int64_t>(mantissa) * step;
-    const int64_t distance = off < 0 ? -off : off;
-    const bool inside = distance < step;
-    const bool tie = (distance == step) & ((mantissa & 1u) == 0);
-    return plain & (inside | tie);
-}
-
 Big BigNum::Sort(float value, float weight) {
+    // Already in [1, 1000): nothing to scale, only the rounding (and -0 weights become +0).
+    if (bignum_detail::InNormalRange(value)) return {ToFloat(SevenDigitsOfNormal(value)), weight + 0.0f};
     // A zero would only count the weight down to zero.
     if (value == 0.0f && weight > 0.0f) weight = 0.0f;
     while (weight > 0.0f && std::fabs(value) < 1.0f) {
@@ -287,7 +290,7 @@ const Big* LargerFarApart(const Big& left, const Big& right) {
 
 }  // namespace
 
-Big BigNum::Add(const Big& left, const Big& right) {
+Big BigNum::AddFull(const Big& left, const Big& right) {
     // Amounts four or more powers of 1000 apart: only the larger one counts, so only it is sorted.
     if (const Big* larger = LargerFarApart(left, right)) {
         const Big sorted = IsSorted(*larger) ? *larger : Sort(*larger);
@@ -314,7 +317,7 @@ Big BigNum::Add(const Big& left, float right) {
     return Add(left, Big{right, 0.0f});
 }
 
-Big BigNum::Subtract(const Big& left, const Big& right) {
+Big BigNum::SubtractFull(const Big& left, const Big& right) {
     // Amounts four or more powers of 1000 apart: only the larger one counts, so only it is sorted.
     if (const Big* larger = LargerFarApart(left, right)) {
         const Big sorted = IsSorted(*larger) ? *larger : Sort(*larger);
@@ -379,9 +382,6 @@ Big BigNum::Divide(float left, const Big& right) {
     return Divide(Big{left, 0.0f}, right);
 }
 
-float BigNum::CompareTo(const Big& left, const Big& right) {
-    return Subtract(left, right)[0];
-}
 float BigNum::CompareTo(const Big& left, float right) {
     return Subtract(left, right)[0];
 }
@@ -449,7 +449,9 @@ std::string BigNum::Show(const Big& value) {
     if (value[1] > 0.0f) {
         // At most 39 integer digits (a mantissa that was never normalised), a point and three places.
         char text[64];
-        char* end = WriteFixed(RoundLikeText(value[0], 3), 3, text);
+        const Decimal d = bignum_detail::InNormalRange(value[0]) ? ThreePlacesOfNormal(value[0])
+                                                                  : RoundLikeText(value[0], 3);
+        char* end = WriteFixed(d, 3, text);
         std::string shown;
         shown.reserve(static_cast<size_t>(end - text) + conversion.mark.size());
         shown.append(text, end);

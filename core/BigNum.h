@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,9 +34,9 @@ public:
     // rounded): Add and Subtract then skip normalising their operands. False may still be sorted.
     static bool IsSorted(const Big& big);
 
-    static Big Add(const Big& left, const Big& right);
+    static inline Big Add(const Big& left, const Big& right);
     static Big Add(const Big& left, float right);
-    static Big Subtract(const Big& left, const Big& right);
+    static inline Big Subtract(const Big& left, const Big& right);
     static Big Subtract(const Big& left, float right);
     static Big Subtract(float left, const Big& right);
     static Big Multiply(const Big& left, const Big& right);
@@ -42,7 +45,7 @@ public:
     static Big Divide(const Big& left, float right);
     static Big Divide(float left, const Big& right);
     // Sign of left - right (> 0: left larger, 0: equal after rounding, < 0: left smaller).
-    static float CompareTo(const Big& left, const Big& right);
+    static inline float CompareTo(const Big& left, const Big& right);
     static float CompareTo(const Big& left, float right);
     static float CompareTo(float left, const Big& right);
     static Big DoubleToArr(double value);
@@ -57,4 +60,90 @@ public:
     // A stored float array as a big number; a shorter array is a programming error (throws).
     static Big FromArray(const std::vector<float>& values);
     static std::vector<float> ToArray(const Big& value) { return {value[0], value[1]}; }
+
+private:
+    // The whole operations; the inline ones below answer the common cases first.
+    static Big AddFull(const Big& left, const Big& right);
+    static Big SubtractFull(const Big& left, const Big& right);
 };
+
+// The short paths, inline: two amounts in normal form four or more powers of 1000 apart add,
+// subtract and compare to the larger one alone (the smaller is below its sixth decimal), which is
+// most of the sums a running game makes. Anything else goes to the whole operation.
+namespace bignum_detail {
+
+inline constexpr uint64_t kPow5[] = {1ull, 5ull, 25ull, 125ull, 625ull, 3125ull, 15625ull, 78125ull};
+inline constexpr uint64_t kPow10[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull};
+
+// A mantissa in [1, 1000): Sort keeps its exponent as it is.
+inline bool InNormalRange(float m) {
+    const uint32_t biased = (std::bit_cast<uint32_t>(m) >> 23) & 0xFFu;
+    return (biased - 127u <= 9u) & (std::fabs(m) < 1000.0f);
+}
+
+// Both mantissas in [1, 1000) and the exponents four or more apart (or not comparable).
+inline bool FarApart(const Big& left, const Big& right) {
+    return InNormalRange(left[0]) & InNormalRange(right[0]) & !(std::fabs(left[1] - right[1]) < 4.0f);
+}
+
+}  // namespace bignum_detail
+
+// True when Sort would hand the amount back bit for bit: a mantissa in [1, 1000) that already
+// holds what the six-decimal rounding gives, and an exponent other than -0 (Sort adds +0 to it).
+// Amounts the game holds are kept so, which lets the operations skip normalising them.
+inline bool BigNum::IsSorted(const Big& big) {
+    using namespace bignum_detail;
+    const uint32_t bits = std::bit_cast<uint32_t>(big[0]);
+    const uint32_t biased = (bits >> 23) & 0xFFu;
+    const float magnitude = std::fabs(big[0]);
+    const uint64_t mantissa = (bits & 0x7FFFFFu) | 0x800000u;
+    // In [1, 1000), not a power of two (those have a narrower gap below them), exponent not -0.
+    // Written without branches: the operands of a running game are anything but predictable.
+    const bool plain = (biased - 127u <= 9u) & (magnitude < 1000.0f) & (mantissa != 0x800000u) &
+                       (std::bit_cast<uint32_t>(big[1]) != 0x80000000u);
+    const int binaryExponent = static_cast<int>(biased) - 150;  // -23 .. -14 when plain
+    const int scale = 6 - static_cast<int>(magnitude >= 10.0f) - static_cast<int>(magnitude >= 100.0f);
+    // Seven significant digits, the last rounded half up: |value| x 10^scale, an exact product.
+    const uint64_t scaled = mantissa * kPow5[scale];
+    const int drop = (-(binaryExponent + scale)) & 63;  // 8 .. 17 when plain
+    const uint64_t digits = (scaled >> drop) + ((scaled >> ((drop - 1) & 63)) & 1u);
+    // The mantissa is unchanged when digits / 10^scale rounds back to it: when it lies within half
+    // a step of the float either side (a tie goes to the even one). Compared exactly in integers.
+    const int64_t point = static_cast<int64_t>(digits << ((1 - binaryExponent) & 63));
+    const int64_t step = static_cast<int64_t>(kPow10[scale]);
+    const int64_t off = point - 2 * static_cast<int64_t>(mantissa) * step;
+    const int64_t distance = off < 0 ? -off : off;
+    const bool inside = distance < step;
+    const bool tie = (distance == step) & ((mantissa & 1u) == 0);
+    return plain & (inside | tie);
+}
+
+inline Big BigNum::Add(const Big& left, const Big& right) {
+    if (bignum_detail::FarApart(left, right)) {
+        const Big& larger = left[1] > right[1] ? left : right;
+        if (IsSorted(larger)) return larger;
+    }
+    return AddFull(left, right);
+}
+
+inline Big BigNum::Subtract(const Big& left, const Big& right) {
+    if (bignum_detail::FarApart(left, right)) {
+        if (left[1] > right[1]) {
+            if (IsSorted(left)) return left;
+        } else if (IsSorted(right)) {
+            return {-right[0], right[1]};
+        }
+    }
+    return SubtractFull(left, right);
+}
+
+inline float BigNum::CompareTo(const Big& left, const Big& right) {
+    if (bignum_detail::FarApart(left, right)) {
+        if (left[1] > right[1]) {
+            if (IsSorted(left)) return left[0];
+        } else if (IsSorted(right)) {
+            return -right[0];
+        }
+    }
+    return SubtractFull(left, right)[0];
+}

@@ -122,6 +122,28 @@ TEST(BigNumTest, SortRoundingMatchesDigitByDigitRounding) {
     }
 }
 
+// Mantissas already in [1, 1000) take a short rounding path in Sort (and so in every operation);
+// drawn evenly over their bits (every binade alike) and checked against the digit-string model.
+TEST(BigNumTest, SortOfNormalMantissasMatchesDigitByDigitRounding) {
+#ifdef NDEBUG
+    constexpr int count = 300000;
+#else
+    constexpr int count = 30000;
+#endif
+    std::mt19937 random(20270105);
+    std::uniform_int_distribution<uint32_t> bits(std::bit_cast<uint32_t>(1.0f), std::bit_cast<uint32_t>(1000.0f) - 1);
+    for (int i = 0; i < count; ++i) {
+        uint32_t b = bits(random);
+        // Few binary digits make exact halves of the sixth decimal common.
+        if (i % 4 == 0) b &= ~0xFFFu;
+        const float value = i % 2 == 0 ? std::bit_cast<float>(b) : -std::bit_cast<float>(b);
+        const Big sorted = BigNum::Sort(value, i % 3 == 0 ? -0.0f : 3.0f);
+        ASSERT_EQ(std::bit_cast<uint32_t>(sorted[0]), std::bit_cast<uint32_t>(static_cast<float>(ReferenceRound(value, 6))))
+            << "value " << value;
+        ASSERT_EQ(std::bit_cast<uint32_t>(sorted[1]), std::bit_cast<uint32_t>(i % 3 == 0 ? 0.0f : 3.0f));
+    }
+}
+
 // Every float in [1, 1000) of both signs (a sample of them in unoptimised builds): the quick test
 // says "sorted" exactly when Sort gives the amount back unchanged, powers of two aside.
 TEST(BigNumTest, IsSortedExactlyWhereSortChangesNothing) {
@@ -353,6 +375,27 @@ TEST_F(BigNumMarksTest, ShowWritesThreeDecimalsAboveExponentZeroAndTheWholePartO
     for (const Case& c : cases) EXPECT_EQ(BigNum::Show(c.value), c.text) << Text(c.value);
     EXPECT_EQ(BigNum::Show(1500.5f), "1.501K");  // Sort gives 1.5005, shown rounded at three places
     EXPECT_EQ(BigNum::Show(42.0f), "42");
+}
+
+// Shown mantissas in [1, 1000) take a short rounding path: every shown text of a sample drawn
+// evenly over their bits matches the digit-string model rounded to three places.
+TEST_F(BigNumMarksTest, ShownMantissasMatchDigitByDigitRounding) {
+#ifdef NDEBUG
+    constexpr int count = 200000;
+#else
+    constexpr int count = 20000;
+#endif
+    std::mt19937 random(20270106);
+    std::uniform_int_distribution<uint32_t> bits(std::bit_cast<uint32_t>(1.0f), std::bit_cast<uint32_t>(1000.0f) - 1);
+    for (int i = 0; i < count; ++i) {
+        uint32_t b = bits(random);
+        if (i % 4 == 0) b &= ~0x3FFu;  // exact halves of the third decimal
+        const float value = i % 2 == 0 ? std::bit_cast<float>(b) : -std::bit_cast<float>(b);
+        const float exponent = i % 3 == 0 ? 5.0f : 1.0f;
+        char expected[64];
+        std::snprintf(expected, sizeof(expected), "%.3f%s", ReferenceRound(value, 3), exponent == 5.0f ? "aa" : "K");
+        ASSERT_EQ(BigNum::Show(Big{value, exponent}), expected) << "value " << value;
+    }
 }
 
 // Amounts the marks do not cover, and values no arithmetic should ever show.
