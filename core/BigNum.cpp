@@ -13,7 +13,20 @@
 #include "core/ConfigRecords.h"
 #include "core/DataTable.h"
 
-std::map<int, Conversion> BigNum::conversionDic;
+ConversionTable BigNum::conversionDic;
+
+void ConversionTable::Reindex() {
+    index_.assign(kIndexed, nullptr);
+    for (const auto& [parm, conversion] : map_) {
+        if (parm >= kFirst && parm < kFirst + kIndexed) index_[static_cast<size_t>(parm - kFirst)] = &conversion;
+    }
+}
+
+const Conversion& ConversionTable::operator[](int parm) const {
+    static const Conversion none{};
+    const Conversion* found = Find(parm);
+    return found == nullptr ? none : *found;
+}
 
 namespace {
 
@@ -201,11 +214,10 @@ char* WriteFixed(const Decimal& d, int decimals, char* out) {
 // The unit mark of a whole exponent, or null when the table has none for it.
 const Conversion* FindMark(float exponent) {
     if (!(exponent >= static_cast<float>(std::numeric_limits<int>::min()) &&
-          exponent <= static_cast<float>(std::numeric_limits<int>::max())) ||
-        exponent != std::floor(exponent))
+          exponent < 2147483648.0f) ||
+        static_cast<float>(static_cast<int>(exponent)) != exponent)
         return nullptr;
-    auto it = BigNum::conversionDic.find(static_cast<int>(exponent));
-    return it == BigNum::conversionDic.end() ? nullptr : &it->second;
+    return BigNum::conversionDic.Find(static_cast<int>(exponent));
 }
 
 // An amount the unit table has no mark for: "d.ddde N", N the power of ten. A player who gets

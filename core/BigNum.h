@@ -18,13 +18,53 @@ struct Conversion {
     int parm = 0;
 };
 
+// The unit marks by exponent: read like a map, replaced only as a whole (by assignment), so the
+// index Show looks its marks up in is rebuilt with every change and always in step with the map.
+class ConversionTable {
+public:
+    using Map = std::map<int, Conversion>;
+    ConversionTable() = default;
+    ConversionTable(const ConversionTable& other) : map_(other.map_) { Reindex(); }
+    ConversionTable& operator=(const ConversionTable& other) { return *this = other.map_; }
+    ConversionTable& operator=(Map map) {
+        map_ = std::move(map);
+        Reindex();
+        return *this;
+    }
+    const Map& map() const { return map_; }
+
+    bool empty() const { return map_.empty(); }
+    size_t size() const { return map_.size(); }
+    size_t count(int parm) const { return map_.count(parm); }
+    Map::const_iterator begin() const { return map_.begin(); }
+    Map::const_iterator end() const { return map_.end(); }
+    Map::const_iterator find(int parm) const { return map_.find(parm); }
+    // The mark of an exponent; an empty one (no mark) when the table has none.
+    const Conversion& operator[](int parm) const;
+    // The mark of an exponent, or null: an index lookup for the exponents the game reaches.
+    const Conversion* Find(int parm) const {
+        const int64_t at = static_cast<int64_t>(parm) - kFirst;
+        if (at >= 0 && at < static_cast<int64_t>(index_.size())) return index_[static_cast<size_t>(at)];
+        const auto it = map_.find(parm);
+        return it == map_.end() ? nullptr : &it->second;
+    }
+
+private:
+    // Exponents from kFirst to kFirst + kIndexed - 1 are looked up by index, others in the map.
+    static constexpr int kFirst = -64;
+    static constexpr int kIndexed = 1024;
+    void Reindex();
+    Map map_;
+    std::vector<const Conversion*> index_;
+};
+
 // Arithmetic on big numbers, all in single precision; every result is normalised and its
 // mantissa rounded to six decimals, so what the player sees is stable and comparisons are made
 // on rounded values.
 class BigNum {
 public:
     static constexpr int keepDigit = 6;
-    static std::map<int, Conversion> conversionDic;
+    static ConversionTable conversionDic;
 
     static void LoadData();  // reads "Data/count" into conversionDic
 

@@ -347,7 +347,7 @@ TEST(BigNumTest, SqrtHalvesTheExponentInPlace) {
 class BigNumMarksTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = BigNum::conversionDic;
+        saved_ = BigNum::conversionDic.map();
         BigNum::conversionDic = {{-2, {1, "", -2}}, {-1, {2, "", -1}}, {0, {3, "", 0}},
                                  {1, {4, "K", 1}},  {2, {5, "M", 2}},  {5, {8, "aa", 5}}};
     }
@@ -396,6 +396,22 @@ TEST_F(BigNumMarksTest, ShownMantissasMatchDigitByDigitRounding) {
         std::snprintf(expected, sizeof(expected), "%.3f%s", ReferenceRound(value, 3), exponent == 5.0f ? "aa" : "K");
         ASSERT_EQ(BigNum::Show(Big{value, exponent}), expected) << "value " << value;
     }
+}
+
+// Show finds its marks by index; a table put in place later is what it shows, never the old one.
+TEST_F(BigNumMarksTest, ShowFollowsTheTableItIsGiven) {
+    EXPECT_EQ(BigNum::Show(Big{2.0f, 2}), "2.000M");
+    BigNum::conversionDic = {{0, {1, "", 0}}, {1, {2, "k", 1}}, {5000, {3, "far", 5000}}};
+    EXPECT_EQ(BigNum::Show(Big{2.0f, 1}), "2.000k");
+    EXPECT_EQ(BigNum::Show(Big{2.0f, 2}), "2.000e6") << "no mark for 2 any more";
+    EXPECT_EQ(BigNum::Show(Big{2.0f, 5000}), "2.000far") << "beyond the index the map still answers";
+    EXPECT_EQ(BigNum::conversionDic[1].mark, "k");
+    EXPECT_EQ(BigNum::conversionDic[7].mark, "") << "no mark, and nothing added";
+    EXPECT_EQ(BigNum::conversionDic.size(), 3u);
+    const ConversionTable copy = BigNum::conversionDic;
+    BigNum::conversionDic = ConversionTable::Map{};
+    EXPECT_EQ(copy[1].mark, "k") << "a copy keeps its own index";
+    EXPECT_EQ(BigNum::Show(Big{2.0f, 1}), "2.000e3");
 }
 
 // Amounts the marks do not cover, and values no arithmetic should ever show.
