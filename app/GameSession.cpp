@@ -56,7 +56,11 @@ bool GameSession::Init(std::string& why) {
     }
     // One running game per save: a second copy writing the same store would interleave frames.
     // The OS lock is on the folder itself and lasts as long as the process.
-    if (!folderLock_.Acquire(options_.saveDir, why)) return false;
+    // A second launch from the menu has no terminal to read: it says so in a message window.
+    if (!folderLock_.Acquire(options_.saveDir, why)) {
+        TellPlayer(why);
+        return false;
+    }
     if (!OpenSave(why)) return false;
     Analytics::Open(options_.saveDir);
 

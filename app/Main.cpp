@@ -13,6 +13,7 @@
 #include "core/AppInfo.h"
 #include "app/Controller.h"
 #include "app/GameSession.h"
+#include "app/SaveFiles.h"
 #include "engine/Log.h"
 #include "engine/driver/Driver.h"
 #include "engine/time/DeviceClock.h"
@@ -51,7 +52,7 @@ bool ParseClock(const std::string& text, engine::DateTime& out, std::string& why
 constexpr const char* kUsage =
     "usage: tycoonrow [--save-dir DIR] [--lang NAME] [--headless] [--script FILE|-]\n"
     "                 [--clock \"YYYY-MM-DD HH:MM:SS\"] [--seed N] [--ads video|instant|none] [--demo]\n"
-    "                 [--verbose] [--version] [--help]\n";
+    "                 [--export-save FILE] [--import-save FILE] [--verbose] [--version] [--help]\n";
 
 // The languages the game can be played in, by the names --lang takes.
 const char* const kLanguages[] = {"Chinese", "ChineseTraditional", "English"};
@@ -85,6 +86,9 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"video", "instant", "none"}));
     app.add_flag("--demo", opt.demo, "Show the widget demo instead of the game");
     app.add_flag("--version", opt.printVersion, "Print the version and exit");
+    std::string exportFile, importFile;
+    app.add_option("--export-save", exportFile, "Write the save to FILE (checked JSON) and exit");
+    app.add_option("--import-save", importFile, "Check FILE and replace the save with it (the old one kept as a backup), then exit");
     bool verbose = false;
     app.add_flag("--verbose", verbose, "Show the engine's info lines on the terminal");
     try {
@@ -103,6 +107,16 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (opt.saveDir.empty()) opt.saveDir = DefaultSaveDir();
+    if (!exportFile.empty() || !importFile.empty()) {
+        if (!exportFile.empty() && !importFile.empty()) {
+            std::cerr << "--export-save and --import-save cannot be given together\n" << kUsage;
+            return 2;
+        }
+        const SaveFiles::Outcome done = exportFile.empty() ? SaveFiles::ImportSaveFolder(opt.saveDir, importFile)
+                                                           : SaveFiles::ExportSaveFolder(opt.saveDir, exportFile);
+        (done.ok ? std::cout : std::cerr) << (done.ok ? "" : "tycoonrow: ") << done.message << "\n";
+        return done.ok ? 0 : 1;
+    }
     const bool scripted = !scriptPath.empty();
     if (scripted && scriptPath != "-") {
         std::error_code ec;

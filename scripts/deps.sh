@@ -8,7 +8,10 @@ PLAY=(build-essential cmake pkg-config
   libfontconfig-dev fonts-wqy-microhei nlohmann-json3-dev libsqlite3-dev
   libfmt-dev libcli11-dev libtweeny-dev)
 # clang and its runtime only build the fuzz targets (scripts/fuzz.sh), never the game.
-TEST=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+# The install check (tests/install/install_check.sh) validates the menu entry and metainfo and
+# reads the .deb: desktop-file-utils, appstream, dpkg-dev and file.
+TEST=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  desktop-file-utils appstream dpkg-dev file)
 case "${1:-all}" in
   play) PACKAGES=("${PLAY[@]}") ;;
   all) PACKAGES=("${PLAY[@]}" "${TEST[@]}") ;;

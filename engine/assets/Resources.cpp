@@ -17,20 +17,32 @@ std::string& RootStorage() {
     return root;
 }
 
+// The game's folder (the one holding data/ and assets/), found from where the binary lies, so
+// an installed game can be moved anywhere and no path of the machine that built it is kept:
+// TYCOON_ROOT when set; a build tree's note "tycoonrow.root" beside the binary naming its
+// sources; an installed layout's <prefix>/share/tycoonrow beside <prefix>/games or bin; else
+// the nearest folder above the binary that holds the data.
 std::string DefaultRoot() {
     if (const char* env = std::getenv("TYCOON_ROOT"); env && *env) return env;
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
-            if (fs::exists(dir / "data" / "count.txt") && fs::exists(dir / "assets")) return dir.string();
-        }
+    if (ec) return ".";
+    auto holdsData = [](const fs::path& dir) {
+        std::error_code e;
+        return fs::exists(dir / "data" / "count.txt", e) && fs::exists(dir / "assets", e);
+    };
+    const fs::path bin = exe.parent_path();
+    if (std::ifstream note(bin / "tycoonrow.root"); note) {
+        std::string line;
+        std::getline(note, line);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        if (!line.empty() && holdsData(line)) return line;
     }
-#ifdef TYCOON_SOURCE_ROOT
-    return TYCOON_SOURCE_ROOT;
-#else
+    if (const fs::path shared = bin.parent_path() / "share" / "tycoonrow"; holdsData(shared))
+        return shared.string();
+    for (fs::path dir = bin; !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
+        if (holdsData(dir)) return dir.string();
     return ".";
-#endif
 }
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }

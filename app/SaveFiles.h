@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+// Carrying a save between machines: the save exported as one checked JSON file
+// (core/SaveTransfer.h) and such a file imported over the save.
+namespace SaveFiles {
+
+struct Outcome {
+    bool ok = false;
+    std::string message;  // what happened, or what is wrong; for the player
+    std::string backup;   // after an accepted import over a save: where the replaced save is kept
+};
+
+// On the open save (the running game, or the command line below).
+// Writes every entry to `file` (through a temporary file renamed into place).
+Outcome ExportOpenSave(const std::string& file);
+// Checks `text` whole against the open save; when it is accepted, keeps the save as an
+// importable prefs.backup-<date>-<time>.json in `saveDir`, then replaces every entry in one
+// transaction. A refused file changes nothing.
+Outcome ImportIntoOpenSave(const std::string& saveDir, const std::string& text);
+
+// The command line's --export-save and --import-save: take the save folder's lock (no game may
+// be running on it), open the save, do the above and close it.
+Outcome ExportSaveFolder(const std::string& saveDir, const std::string& file);
+Outcome ImportSaveFolder(const std::string& saveDir, const std::string& file);
+
+// A file of at most 64 MiB read whole; false with the reason.
+bool ReadSmallFile(const std::string& file, std::string& text, std::string& why);
+
+}  // namespace SaveFiles
