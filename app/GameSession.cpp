@@ -29,6 +29,12 @@
 #include "platform/StandInAdSdk.h"
 #include "screens/View.h"
 #include "app/Controller.h"
+#include "app/QuitPanel.h"
+#include "app/WindowState.h"
+#include "economy/GamePanel.h"
+#include "engine/ui/ScrollView.h"
+#include "progression/SettingsKeys.h"
+#include "screens/Desktop.h"
 
 namespace fs = std::filesystem;
 
@@ -62,11 +68,15 @@ bool GameSession::Init(std::string& why) {
         return false;
     }
     if (!OpenSave(why)) return false;
+    UseSavedLanguage();
     Analytics::Open(options_.saveDir);
+    SetDesktopHooks();
 
     engine::Audio::Init(options_.headless);
     if (!options_.headless) {
-        window_ = std::make_unique<engine::Window>(engine::Window::Options{});
+        engine::Window::Options windowOptions;
+        windowOptions.placement = WindowState::Read(options_.saveDir);
+        window_ = std::make_unique<engine::Window>(windowOptions);
         if (!window_->IsOpen()) {
             why = "cannot open the game window (try --headless)";
             return false;
@@ -103,6 +113,67 @@ bool GameSession::OpenSave(std::string& why) {
     std::fprintf(stderr, "%s\n", pendingNotice_.c_str());
     TellPlayer(pendingNotice_);
     return true;
+}
+
+void GameSession::UseSavedLanguage() {
+    if (!options_.language.empty()) return;
+    const std::string saved = LocalData::GetString(SettingsKeys::language);
+    if (saved != "Chinese" && saved != "English") return;
+    Model::SetLanguageOverride(saved);
+    TrUseLanguage(Model::ResolveLanguage(Model::RequestedLanguage()));
+}
+
+void GameSession::SetDesktopHooks() {
+    Desktop& desktop = Desktop::Get();
+    desktop.saveDir = options_.saveDir;
+    desktop.fullscreen = [this] { return window_ && window_->Fullscreen(); };
+    desktop.setFullscreen = [this](bool on) {
+        if (window_) window_->SetFullscreen(on);
+    };
+    desktop.quit = [this] { next_ = Next::Quit; };
+    desktop.restartAfterFrame = [this] {
+        if (next_ == Next::Play) next_ = Next::Restart;
+    };
+    desktop.reloadAfterFrame = [this] {
+        if (next_ != Next::Quit) next_ = Next::Reload;
+    };
+}
+
+bool GameSession::AfterFrame() {
+    const Next next = next_;
+    next_ = Next::Play;
+    switch (next) {
+        case Next::Play: return true;
+        case Next::Restart: Restart(); return true;
+        case Next::Reload: Crash(); return true;
+        case Next::Quit: return false;
+    }
+    return true;
+}
+
+bool GameSession::HandleKey(int key, std::string& why) {
+    switch (key) {
+        case SDLK_ESCAPE: return PressEscape(why);
+        case SDLK_F11:
+            if (!window_) return why = "no window to make full screen", false;
+            window_->ToggleFullscreen();
+            return true;
+        case SDLK_PAGEUP:
+        case SDLK_PAGEDOWN: {
+            const float pages = key == SDLK_PAGEUP ? 1.0f : -1.0f;
+            if (engine::Input::Page(pages)) return true;
+            // Not over a list: the company list, when nothing covers the main screen.
+            View* view = View::instance;
+            if (view != nullptr && view->openPanelList.empty() && view->gamePanel != nullptr &&
+                view->gamePanel->scrollView != nullptr)
+                view->gamePanel->scrollView->OnPage(pages);
+            return true;
+        }
+        case SDLK_F3:
+            if (Controller::instance) Controller::instance->ToggleDebug();
+            return true;
+        default: return why = "the game does nothing with this key", false;
+    }
 }
 
 void GameSession::TellPlayer(const std::string& text) const {
@@ -172,6 +243,12 @@ engine::DriverHooks GameSession::DriverHooks() {
     hooks.takeEvents = [] { return Analytics::TakeEvents(); };
     hooks.ads = [](const std::string& mode, std::string& why) { return StandInAdSdk::DriverCommand(mode, why); };
     hooks.back = [](std::string& why) { return PressBack(why); };
+    hooks.key = [this](const std::string& name, std::string& why) {
+        const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+        if (key == SDLK_UNKNOWN) return why = "no key named " + name, false;
+        return HandleKey(key, why);
+    };
+    hooks.afterFrame = [this] { return AfterFrame(); };
     hooks.adsReport = [](const std::string& text) { StandInAdSdk::DeliverReport(text); };
     hooks.screenshot = [this](const std::string& file, std::string& why) {
         if (!renderer_) renderer_ = engine::Renderer::Offscreen();
@@ -212,11 +289,8 @@ int GameSession::RunInteractive(volatile std::sig_atomic_t& stop) {
             }
             if (ev.wheel != 0.0f) engine::Input::Wheel(ev.wheelPosition, ev.wheel);
             for (int key : ev.keys) {
-                if (key == SDLK_F3 && Controller::instance) Controller::instance->ToggleDebug();
-                if (key == SDLK_ESCAPE) {
-                    std::string why;
-                    PressBack(why);
-                }
+                std::string why;
+                HandleKey(key, why);
             }
         }
         auto now = Clock::now();
@@ -224,6 +298,7 @@ int GameSession::RunInteractive(volatile std::sig_atomic_t& stop) {
         last = now;
         if (dt > 0.1f) dt = 0.1f;  // a long stall is not game time
         loop.Frame(dt);
+        if (!AfterFrame()) break;
         if (window_ && !window_->Suspended()) {
             DrawFrame();
         } else {
@@ -240,6 +315,7 @@ int GameSession::RunDemo() {
 }
 
 void GameSession::Shutdown() {
+    if (window_ && window_->IsOpen()) WindowState::Write(options_.saveDir, window_->Placement());
     engine::FrameLoop::Get().Quit();
     ResetGameStatics();
     engine::PrefStore::Close();

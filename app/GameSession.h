@@ -46,8 +46,16 @@ public:
     // A notice to show the player once the game is up (a damaged save was moved aside).
     const std::string& PendingNotice() const { return pendingNotice_; }
 
+    // A key pressed in the window (an SDL keycode): Esc, F11, Page Up / Page Down, F3.
+    bool HandleKey(int key, std::string& why);
+    // Between two frames: a new start or the end the game asked for. False when the game ended.
+    bool AfterFrame();
+
 private:
     bool OpenSave(std::string& why);
+    // The language kept by the settings window, unless --lang chose one.
+    void UseSavedLanguage();
+    void SetDesktopHooks();
     // A message box in the windowed game (stderr gets the same text from the caller).
     void TellPlayer(const std::string& text) const;
     void DrawFrame();
@@ -57,4 +65,6 @@ private:
     std::unique_ptr<engine::Renderer> renderer_;
     std::string pendingNotice_;
     engine::FolderLock folderLock_;
+    enum class Next { Play, Restart, Reload, Quit };
+    Next next_ = Next::Play;
 };

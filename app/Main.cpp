@@ -13,7 +13,7 @@
 #include "core/AppInfo.h"
 #include "app/Controller.h"
 #include "app/GameSession.h"
-#include "app/SaveFiles.h"
+#include "core/SaveFiles.h"
 #include "engine/Log.h"
 #include "engine/driver/Driver.h"
 #include "engine/time/DeviceClock.h"

@@ -50,6 +50,8 @@
 #include "screens/RainWarn.h"
 #include "screens/SaveBanner.h"
 #include "screens/ScreenButtons.h"
+#include "progression/SettingsPanel.h"
+#include "app/QuitPanel.h"
 #include "screens/View.h"
 #include "street/StreetPanel.h"
 #include "tutorial/GuidePanel.h"
@@ -264,6 +266,13 @@ void Screens::Build() {
     Add({.name = "offlinePanel",
          .frame = [leaving](float dt) { leaving->Update(dt); },
          .resume = [offline] { ShowOfflineIncome(*offline); }});
+
+    // The desktop windows: settings (from the profile's gear and the quit question's) and the
+    // quit question Esc asks on the main screen.
+    SettingsPanel* settings = Own<SettingsPanel>(view.Create("Prefabs/NX/settingsPanel"));
+    view.settingsPanel = settings;
+    Add({.name = "settingsPanel", .start = [settings] { settings->Start(); }});
+    view.quitPanel = Own<QuitPanel>(view.Create("Prefabs/NX/quitPanel"));
 
     // Above everything while the save cannot be written.
     SaveBanner* saveBanner = Own<SaveBanner>(view.Create("Prefabs/saveBanner"));

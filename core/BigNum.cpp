@@ -448,9 +448,17 @@ Big& BigNum::Sqrt(Big& value) {
     return value;
 }
 
+namespace {
+bool gScientific = false;
+}
+
+void BigNum::UseScientific(bool on) { gScientific = on; }
+bool BigNum::UsesScientific() { return gScientific; }
+
 std::string BigNum::Show(const Big& value) {
     // Not a number, or no amount at all: nothing to show rather than "nan" or "inf".
     if (!std::isfinite(value[0]) || !std::isfinite(value[1])) return unknownText;
+    if (gScientific && value[1] >= 1.0f) return Scientific(value[0], value[1]);
     const Conversion* found = FindMark(value[1]);
     if (found == nullptr) {
         // Below the first mark it is a fraction of a coin and shows as 0.

@@ -94,6 +94,10 @@ public:
     // The amount with its unit mark; past the last mark (or at a fractional exponent) in
     // scientific form ("1.234e2043"); "--" for NaN or infinite values.
     static std::string Show(const Big& value);
+    // The number style the player chose: unit marks (the default) or, from a thousand up,
+    // scientific form everywhere ("1.234e45").
+    static void UseScientific(bool on);
+    static bool UsesScientific();
     static constexpr const char* unknownText = "--";
     static std::string Show(float value);
 

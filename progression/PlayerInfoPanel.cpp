@@ -20,6 +20,7 @@
 #include "progression/PlayerName.h"
 #include "progression/ProgressionKeys.h"
 #include "progression/RenownEvents.h"
+#include "progression/SettingsPanel.h"
 #include "progression/TitleItem.h"
 #include "progression/TitleLadder.h"
 #include "screens/Music.h"
@@ -82,6 +83,10 @@ PlayerInfoPanel::PlayerInfoPanel(engine::Node* root) : transform(root) {
     RequireComponent<engine::Button>(transform, "card/avatarBox/avatarBtn")->AddListener([this] {
         if (Music::instance != nullptr) Music::instance->PlaySound(SoundType::button);
         changeAvatarWindow->OpenPanel();
+    });
+    RequireComponent<engine::Button>(transform, "card/settingsBtn")->AddListener([] {
+        if (Music::instance != nullptr) Music::instance->PlaySound(SoundType::button);
+        ShowSettingsPanel();
     });
     subscriptions_.Listen<Events::UpdateGold>(this, &PlayerInfoPanel::UpdateGoldHandler);
     subscriptions_.Listen<Events::UpdatePlayerRank>(this, &PlayerInfoPanel::UpdatePlayerRankHandler);

@@ -42,6 +42,8 @@ class OfflinePanel;
 class OpenRedEnvelopeWindow;
 class PartyPanel;
 class PlayerInfoPanel;
+class SettingsPanel;
+class QuitPanel;
 class RainWarn;
 class RandomRewardPanel;
 class ReduceTimePanel;
@@ -97,6 +99,8 @@ public:
     TitlePanel* titlePanel = nullptr;
     TitleWindow* titleWindow = nullptr;
     PlayerInfoPanel* playerInfoPanel = nullptr;
+    SettingsPanel* settingsPanel = nullptr;  // desktop: settings window
+    QuitPanel* quitPanel = nullptr;          // desktop: the quit question (Esc on the main screen)
     SignInPanel* signInPanel = nullptr;
     RandomRewardPanel* randomRewardPanel = nullptr;
     FinalAimPanel* finalAimPanel = nullptr;

@@ -197,6 +197,10 @@ void Driver::RunFrames(long long count) {
     for (long long i = 0; i < count && FrameLoop::Get().Running() && !StopRequested(); ++i) {
         Input::StepScripted(kFrameTime);
         FrameLoop::Get().Frame(kFrameTime);
+        if (hooks_.afterFrame && !hooks_.afterFrame()) {
+            quit_ = true;
+            return;
+        }
     }
 }
 
@@ -468,6 +472,24 @@ bool Driver::Execute(const std::string& rawLine) {
         std::string why;
         if (!hooks_.back) return Fail("back: not available");
         if (!hooks_.back(why)) return Fail("back: " + why);
+        RunFrames(1);
+        return true;
+    }
+    if (cmd == "key" && need(2)) {
+        std::string why;
+        if (!hooks_.key) return Fail("key: not available");
+        if (!hooks_.key(w[1], why)) return Fail("key: " + why);
+        RunFrames(1);
+        return true;
+    }
+    if (cmd == "wheel" && need(3)) {
+        Node* n = node(w[1]);
+        double notches;
+        if (!n) return Fail("wheel: path not found: " + w[1]);
+        if (!n->ActiveInHierarchy()) return Fail("wheel: object not shown: " + w[1]);
+        if (!ParseDouble(w[2], notches) || std::fabs(notches) > 1000.0) return Fail("wheel: bad notches " + w[2]);
+        // The pointer rests where the wheel turned: Page Up / Page Down scroll that list too.
+        Input::Wheel(loop.Screen(), Input::CenterOf(n), static_cast<float>(notches));
         RunFrames(1);
         return true;
     }

@@ -27,6 +27,11 @@ struct DriverHooks {
     std::function<bool()> stopRequested;
     // What the phone's back key (Esc) does: false, with the reason, when it cannot be done.
     std::function<bool(std::string& why)> back;
+    // A key pressed in the window, by its name ("Escape", "F11", "PageUp", "PageDown").
+    std::function<bool(const std::string& name, std::string& why)> key;
+    // After every frame: what the game asked to happen between frames (a new start, the end);
+    // false when the game has ended (the player quit), which ends the run as `quit` does.
+    std::function<bool()> afterFrame;
 };
 
 // Runs an automation script: one command a line, '#' starts a comment. Every query prints one

@@ -239,6 +239,18 @@ void Input::Wheel(Vec2 point, float notches) {
     }
 }
 
+bool Input::Page(float pages) {
+    PointerState& s = State();
+    const auto hits = Raycast(s.root, s.pos);
+    if (hits.empty()) return false;
+    for (Node* n = hits.front().node; n; n = n->Parent())
+        if (auto* sv = EnabledComponent<ScrollView>(n)) {
+            sv->OnPage(pages);
+            return true;
+        }
+    return false;
+}
+
 void Input::PointerDown(Node* root, Vec2 point) {
     SetRoot(root);
     PointerDown(point);

@@ -41,6 +41,9 @@ public:
     static bool PointerUp(Vec2 point);
     // Mouse wheel over a point; positive notches = wheel up (towards the top of a list).
     static void Wheel(Vec2 point, float notches);
+    // Page Up (+1) / Page Down (-1) on the scrolling list under the pointer's last position;
+    // false when no list is there.
+    static bool Page(float pages);
     static void PointerDown(Node* root, Vec2 point);
     static void PointerMove(Node* root, Vec2 point);
     static bool PointerUp(Node* root, Vec2 point);

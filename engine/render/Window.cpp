@@ -62,13 +62,57 @@ Window::Window(const Options& options) : headless_(options.headless) {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
     int w = 0, h = 0;
     InitialSize(usable.w, usable.h, options.heightFraction, w, h);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    const WindowPlacement& last = options.placement;
+    if (last.Usable()) {
+        // Only a place whose title bar still lies on a display: a monitor unplugged since the
+        // last run must not leave the window out of sight.
+        const SDL_Point corner{last.x + std::min(last.w, 100) / 2, last.y + 10};
+        bool onDisplay = false;
+        for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+            SDL_Rect bounds;
+            if (SDL_GetDisplayBounds(d, &bounds) == 0 && SDL_PointInRect(&corner, &bounds)) onDisplay = true;
+        }
+        if (onDisplay) {
+            x = last.x;
+            y = last.y;
+            w = last.w;
+            h = last.h;
+        }
+    }
+    window_ = SDL_CreateWindow(options.title.c_str(), x, y, w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         Log::Error(std::string("window: cannot open the window: ") + SDL_GetError());
         return;
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
+    windowed_ = Placement();
+    if (last.fullscreen) SetFullscreen(true);
+}
+
+bool Window::Fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void Window::SetFullscreen(bool on) {
+    if (!window_ || on == Fullscreen()) return;
+    if (on) windowed_ = Placement();
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Error(std::string("window: cannot change full screen: ") + SDL_GetError());
+    events_.resized = true;
+}
+
+WindowPlacement Window::Placement() const {
+    if (!window_) return {};
+    if (Fullscreen()) {
+        WindowPlacement p = windowed_;
+        p.fullscreen = true;
+        return p;
+    }
+    WindowPlacement p;
+    SDL_GetWindowPosition(window_, &p.x, &p.y);
+    SDL_GetWindowSize(window_, &p.w, &p.h);
+    return p;
 }
 
 Window::~Window() {

@@ -52,6 +52,14 @@ struct WindowEvents {
     void Clear();
 };
 
+// Where the window stands on the desktop, kept between runs (beside the save). Sizes and
+// positions are in window coordinates; `fullscreen` is the desktop-sized full screen.
+struct WindowPlacement {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool fullscreen = false;
+    bool Usable() const { return w >= 180 && h >= 320 && w <= 16384 && h <= 16384; }
+};
+
 // The game's window: portrait, resizable, sharp on HiDPI screens. Headless, it opens nothing and
 // reports no events, so the same frame loop runs without a display.
 class Window {
@@ -61,6 +69,8 @@ public:
         std::string title = "Tycoon Row";
         // Fraction of the usable desktop height the window first takes.
         float heightFraction = 0.85f;
+        // The place of the last run; used when it is usable and still lies on a display.
+        WindowPlacement placement;
     };
 
     explicit Window(const Options& options);
@@ -76,6 +86,12 @@ public:
     // Drains SDL's queue into Events(). Call once per frame before the game's step.
     const WindowEvents& PumpEvents();
     const WindowEvents& Events() const { return events_; }
+    // Full screen on the desktop's own size (F11), and back to the window it was.
+    void SetFullscreen(bool on);
+    void ToggleFullscreen() { SetFullscreen(!Fullscreen()); }
+    bool Fullscreen() const;
+    // The window's place now: the windowed size and position (also while full screen).
+    WindowPlacement Placement() const;
     // Whether the app is in the background right now.
     bool Suspended() const { return suspended_; }
 
@@ -99,6 +115,7 @@ private:
     bool minimized_ = false;
     bool suspended_ = false;
     bool wasSuspendedAtPumpStart_ = false;
+    WindowPlacement windowed_;  // the last windowed place, kept while full screen
     WindowEvents events_;
 };
 

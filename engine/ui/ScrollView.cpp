@@ -110,6 +110,13 @@ void ScrollView::OnScroll(float notches) {
     prevPosition_ = content->GetPosition();
 }
 
+void ScrollView::OnPage(float pages) {
+    const Node* view = View();
+    if (!content || !view || wheelStep <= 0.0f) return;
+    const Rect v = view->WorldRect();
+    OnScroll(pages * 0.9f * (vertical ? v.h : v.w) / wheelStep);
+}
+
 void ScrollView::Update(float dt) {
     if (!content || dt <= 0.0f) return;
     const Vec2 position = content->GetPosition();

@@ -36,6 +36,8 @@ public:
     void OnDrag(Vec2 pointer);
     void OnEndDrag(Vec2 pointer);
     void OnScroll(float notches);  // positive = wheel up = content moves down (towards the top)
+    // Page Up (positive) / Page Down: the content moves by nine tenths of the viewport per page.
+    void OnPage(float pages);
     void Update(float dt) override;
     // True while the content moves, by drag or by inertia (the main screen holds gold updates).
     bool IsMoving() const;

@@ -250,6 +250,8 @@ def player_info_panel():
                 pill("avatarBtn", (0, -150), "btn_small_green", (200, 84), "替换", fsize=36)]),
             label("name", "", (120, 660), (480, 80), 52, NAVY, True, "left", wrap=False, rich=False),
             pill("nameBtn", (120, 530), "btn_small_gold", (200, 84), "修改", outline="#A86F00", fsize=36),
+            node("settingsBtn", (400, 580), (100, 100), [image("icon_settings", raycast=True),
+                                                         {"type": "Button", "pressDepth": 4}]),
             node("switches", (0, 250), (900, 300), None, switches),
             node("report", (0, -400), (900, 760), [image("row_bg", WHITE, slice_=40)],
                  [label("title", "公司报表", (0, 340), (600, 64), 44, RED, True)] + rows)]

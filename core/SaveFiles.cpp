@@ -1,4 +1,4 @@
-#include "app/SaveFiles.h"
+#include "core/SaveFiles.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/SaveTransfer.h"
+#include "engine/input/Clipboard.h"
 #include "engine/prefs/FolderLock.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/time/DeviceClock.h"
@@ -40,14 +41,15 @@ bool WriteWhole(const fs::path& file, const std::string& text, std::string& why)
     return true;
 }
 
-std::string BackupName(const std::string& saveDir) {
+// A new file name in `folder`: the prefix, the local moment, a number when taken, ".json".
+std::string Stamped(const std::string& folder, const std::string& prefix) {
     const engine::DateTime now = engine::DeviceClock::NowLocal();
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour, now.minute,
                   now.second);
     std::error_code ec;
     for (int n = 1;; ++n) {
-        const fs::path p = fs::path(saveDir) / (std::string("prefs.backup-") + stamp + (n > 1 ? "-" + std::to_string(n) : "") + ".json");
+        const fs::path p = fs::path(folder) / (prefix + stamp + (n > 1 ? "-" + std::to_string(n) : "") + ".json");
         if (!fs::exists(fs::symlink_status(p, ec))) return p.string();
     }
 }
@@ -87,15 +89,31 @@ Outcome ExportOpenSave(const std::string& file) {
     return o;
 }
 
+Outcome ExportToFolder(const std::string& saveDir) {
+    const fs::path folder = fs::path(saveDir) / "exports";
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const std::string file = Stamped(folder.string(), "tycoonrow-save-");
+    Outcome o = ExportOpenSave(file);
+    if (o.ok) {
+        o.file = file;
+        engine::Clipboard::SetText(SaveTransfer::Export(PrefStore::EntriesWithPrefix("")));
+    }
+    return o;
+}
+
 Outcome ImportIntoOpenSave(const std::string& saveDir, const std::string& text) {
     Outcome o;
     const std::vector<PrefStore::Entry> current = PrefStore::EntriesWithPrefix("");
     SaveTransfer::ImportResult checked = SaveTransfer::Import(text, current);
-    if (!checked.ok) return o.message = "the file was refused: " + checked.error + "; the save was not changed", o;
+    if (!checked.ok) {
+        o.reason = checked.error;
+        return o.message = "the file was refused: " + checked.error + "; the save was not changed", o;
+    }
     PrefStore::CommitFrame();
     if (!current.empty()) {
         std::string why;
-        const std::string backup = BackupName(saveDir);
+        const std::string backup = Stamped(saveDir, "prefs.backup-");
         if (!WriteWhole(backup, SaveTransfer::Export(current), why))
             return o.message = "the current save cannot be kept as a backup (" + why + "); the save was not changed", o;
         o.backup = backup;

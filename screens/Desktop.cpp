@@ -1,0 +1,6 @@
+#include "screens/Desktop.h"
+
+Desktop& Desktop::Get() {
+    static Desktop desktop;
+    return desktop;
+}
