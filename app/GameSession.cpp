@@ -316,6 +316,7 @@ int GameSession::RunDemo() {
 
 void GameSession::Shutdown() {
     if (window_ && window_->IsOpen()) WindowState::Write(options_.saveDir, window_->Placement());
+    Desktop::Get() = Desktop{};  // its hooks reach this session
     engine::FrameLoop::Get().Quit();
     ResetGameStatics();
     engine::PrefStore::Close();

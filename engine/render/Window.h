@@ -70,7 +70,7 @@ public:
         // Fraction of the usable desktop height the window first takes.
         float heightFraction = 0.85f;
         // The place of the last run; used when it is usable and still lies on a display.
-        WindowPlacement placement;
+        WindowPlacement placement{};
     };
 
     explicit Window(const Options& options);
