@@ -52,7 +52,7 @@ protected:
         fs::remove_all(root_);
         fs::create_directories(root_);
         // A save with a company bought and some time played.
-        WriteAll(root_ / "play.script", "wait 2\ntap //profitItemLock(Clone)/btn\nwait 3\nquit\n");
+        WriteAll(root_ / "play.script", "setpref cutscenesIndex int 4\nsetpref guide int 25\nwait 2\ntap //profitItemLock(Clone)/btn\nwait 3\nquit\n");
         const GameRun played = Game(root_ / "a", "--clock '2026-12-23 10:00:00' --seed 7 --script '" +
                                                  (root_ / "play.script").string() + "'");
         ASSERT_EQ(played.status, 0) << played.err;

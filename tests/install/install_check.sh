@@ -31,7 +31,7 @@ got="$("$game" --version)"
 # Played from the moved prefix with no hint where the data is: away from the sources, no
 # TYCOON_ROOT, and a script that buys the first company and reads its saved level.
 cd "$work"
-printf 'wait 2\ntap //profitItemLock(Clone)/btn\nframes 2\npref profitItemLv_0\nquit\n' > play.script
+printf 'setpref cutscenesIndex int 4\nsetpref guide int 25\nwait 2\ntap //profitItemLock(Clone)/btn\nframes 2\npref profitItemLv_0\nquit\n' > play.script
 env -u TYCOON_ROOT SDL_AUDIODRIVER=dummy "$game" --headless --save-dir "$work/save" --clock "2027-01-04 10:00:00" --seed 1 \
   --script play.script > play.out 2> play.err || { cat play.err >&2; fail "the moved game did not play"; }
 grep -q '"Project_xprofitItemLv_0":1' play.out || { cat play.out play.err >&2; fail "the moved game saved no company level"; }
