@@ -1,5 +1,7 @@
 #include "economy/GamePanel.h"
 
+#include "engine/anim/AnimSpeed.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -63,6 +65,8 @@ GamePanel::GamePanel(engine::Node* root) : transform(root) {
     if (transform == nullptr) throw std::invalid_argument("GamePanel: no scene object");
     profitList.clear();
     AnimSpeed = {1.0f};
+    // The company scenes read their speed from this list alone.
+    engine::AnimSpeed::SetSource([this] { return AnimSpeed.empty() ? 1.0f : AnimSpeed.front(); });
 
     engine::Node* top = RequireNode(transform, "top");
     engine::Node* side = RequireNode(transform, "side");
@@ -170,6 +174,7 @@ GamePanel::GamePanel(engine::Node* root) : transform(root) {
 }
 
 GamePanel::~GamePanel() {
+    engine::AnimSpeed::ClearSource();
     Destroy();
     MainScreenParts::Clear();
 }

@@ -1,5 +1,7 @@
 #include "economy/ProfitItem.h"
 
+#include "economy/BackDrops.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -66,6 +68,7 @@ ProfitItem::ProfitItem(engine::Node* row, const ItemLv& record, GamePanel* panel
     RequireComponent<engine::Image>(transform, "head")->SetSprite(itemLv.head);
 
     // The backdrop scene sits behind everything else of the row, 73 units above its pivot.
+    RegisterBackDrops();
     std::unique_ptr<engine::Node> scene =
         engine::Templates::Instantiate("Prefabs/ProfitBg/" + itemLv.backdrop);
     scene->rect.anchorMin = scene->rect.anchorMax = transform->rect.pivot;

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/ui/UnderLine.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -55,6 +57,11 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target, SDL_Window* wind
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     if (target_) viewport_ = Viewport::Fit(target_->w, target_->h);
+    // Link underlines measure their text with the fonts it is drawn with.
+    TextCache* texts = texts_.get();
+    TextWidth::SetMeasure([texts](const std::string& text, int fontSize, bool bold) {
+        return texts->MeasureWidth(text, fontSize, bold);
+    });
 }
 
 std::unique_ptr<Renderer> Renderer::ForWindow(Window& window, const Options& options) {
@@ -87,6 +94,7 @@ std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height, const Optio
 }
 
 Renderer::~Renderer() {
+    TextWidth::ClearMeasure();
     // Textures belong to the renderer: free them before it goes.
     sprites_.reset();
     texts_.reset();

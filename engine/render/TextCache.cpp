@@ -1,5 +1,7 @@
 #include "engine/render/TextCache.h"
 
+#include "engine/ui/UnderLine.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
@@ -102,6 +104,14 @@ const TextCache::Block* TextCache::Get(const Text& text, int rectW, int rectH, f
         Rasterise(e, text);
     }
     return e.block.texture ? &e.block : nullptr;
+}
+
+float TextCache::MeasureWidth(const std::string& text, int fontSize, bool bold) {
+    TTF_Font* font = fonts_.Get(std::max(2, fontSize), bold, 0);
+    if (!font) return TextWidth::Estimate(text, fontSize);
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return TextWidth::Estimate(text, fontSize);
+    return static_cast<float>(w);
 }
 
 void TextCache::Rasterise(Entry& e, const Text& t) {

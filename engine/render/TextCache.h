@@ -38,6 +38,8 @@ public:
     void Sweep(unsigned long long frame);
     void Clear();
 
+    // Width of a text on one line at a font size in reference units (no font: an estimate).
+    float MeasureWidth(const std::string& text, int fontSize, bool bold);
     bool FontAvailable() const { return fonts_.Available(); }
     int RasterisedCount() const { return rasterised_; }
 

@@ -22,6 +22,9 @@ public:
     virtual void OnAttach() {}
     // Called every frame for components of nodes active in hierarchy (see Scene::Update).
     virtual void Update(float dt) {}
+    // Called on the fixed physics step (FrameLoop::kFixedStep seconds of game time each, as many
+    // as the frame's game time holds), before Update, for enabled components of active nodes.
+    virtual void FixedUpdate(float step) {}
     // Called when the owning node is really destroyed (at the end of the frame).
     virtual void OnDestroy() {}
 };

@@ -1,5 +1,7 @@
 #include "engine/time/FrameLoop.h"
 
+#include <cmath>
+
 #include "engine/audio/Audio.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Template.h"
@@ -18,6 +20,14 @@ void UpdateComponents(Node* node, float dt) {
         if (c->enabled) c->Update(dt);
     }
     for (int i = 0; i < node->ChildCount(); ++i) UpdateComponents(node->Child(i), dt);
+}
+void FixedUpdateComponents(Node* node, float step) {
+    if (!node->ActiveSelf() || node->IsDestroyed()) return;
+    for (size_t i = 0; i < node->Components().size(); ++i) {
+        Component* c = node->Components()[i].get();
+        if (c->enabled) c->FixedUpdate(step);
+    }
+    for (int i = 0; i < node->ChildCount(); ++i) FixedUpdateComponents(node->Child(i), step);
 }
 }  // namespace
 
@@ -38,6 +48,7 @@ void FrameLoop::Start(std::unique_ptr<Behaviour> behaviour) {
     paused_ = false;
     time = 0.0;
     frameCount = 0;
+    fixedTime_ = 0.0f;
     behaviour_->OnCreate(game_);
     behaviour_->OnStart();
     behaviour_->OnResume();
@@ -55,6 +66,15 @@ void FrameLoop::Frame(float dt) {
     ++frameCount;
     Routines::Tick(scaled);
     Tweens::Tick(scaled, dt);
+    if (std::isfinite(scaled) && scaled > 0.0f) fixedTime_ += scaled;
+    for (int steps = 0; fixedTime_ >= kFixedStep; ++steps) {
+        if (steps == kMaxFixedSteps) {
+            fixedTime_ = 0.0f;
+            break;
+        }
+        fixedTime_ -= kFixedStep;
+        FixedUpdateComponents(root_.get(), kFixedStep);
+    }
     UpdateComponents(root_.get(), dt);
     behaviour_->OnFrame(scaled);
     Routines::RunEndOfFrame();

@@ -22,8 +22,8 @@ public:
 // Runs the game: one root behaviour on one screen root, one frame at a time. The caller (the
 // window loop or the automation driver) decides how long each frame is and feeds input first.
 //
-// Order inside a frame: device clock (when fixed) -> game-time routines -> tweens -> component
-// updates (scroll inertia, layouts) -> the root's frame step -> end-of-frame routines -> deferred
+// Order inside a frame: device clock (when fixed) -> game-time routines -> tweens -> fixed
+// physics steps -> component updates (scroll inertia, layouts) -> the root's frame step -> end-of-frame routines -> deferred
 // destruction -> commit of the frame's saved entries.
 class FrameLoop {
 public:
@@ -50,6 +50,11 @@ public:
     Node* Screen() const { return root_.get(); }
     Behaviour* Game() const { return behaviour_.get(); }
 
+    // Length of the fixed physics step, and the most steps one frame runs (a long frame drops
+    // the rest rather than stalling).
+    static constexpr float kFixedStep = 0.02f;
+    static constexpr int kMaxFixedSteps = 8;
+
     float deltaTime = 0.0f;    // scaled frame time of the current frame
     float unscaledDeltaTime = 0.0f;
     double time = 0.0;         // scaled game time since start
@@ -68,6 +73,7 @@ private:
     Node* game_ = nullptr;
     std::unique_ptr<Behaviour> behaviour_;
     bool paused_ = false;
+    float fixedTime_ = 0.0f;  // game time not yet run as fixed steps
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/anim/FrameAnim.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -372,6 +373,7 @@ void RegisterUiComponents() {
     Templates::RegisterComponent("CanvasGroup", MakeCanvasGroup);
     Templates::RegisterComponent("RectMask", MakeRectMask);
     Templates::RegisterComponent("ScreenMask", MakeScreenMask);
+    RegisterAnimComponents();
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 """Writes every sprite of the game: python3 tools/art/gen.py [groups...]
 
-Groups: ui heads scenes loading street icons rivals daily tradewar renown. Without arguments all are written,
+Groups: ui heads scenes scene_anims loading street icons rivals daily tradewar renown. Without arguments all are written,
 and assets/Sprite/README.md is regenerated.
 """
 
@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svg import Writer  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-GROUPS = ["ui", "heads", "scenes", "loading", "street", "icons", "rivals", "daily", "tradewar", "renown"]
+GROUPS = ["ui", "heads", "scenes", "scene_anims", "loading", "street", "icons", "rivals", "daily", "tradewar", "renown"]
 GROUPS.append("growth")
 
 

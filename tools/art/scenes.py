@@ -121,7 +121,6 @@ def bg1(s):  # fruit shop
         s.rect(x, 200, 64, 44, BROWN, rx=4)
         s.rect(x, 200, 64, 8, "#C98A55", rx=3)
         s.rect(x + 6, 216, 52, 4, BROWN_S, opacity=0.6)
-    person(s, 680, GROUND + 4, 70, PINK, NAVY_L, "#7A4A27", female=True, face_dir=-1)
     s.rect(660, GROUND - 30, 22, 24, GOLD_L, rx=4)
     bush(s, 170, GROUND + 6, 60)
 
@@ -153,7 +152,6 @@ def bg2(s):  # bakery café
     s.rect(676, 222, 6, 26, NAVY_L)
     s.path("M660 202H678L676 214H662Z", WHITE)
     s.ellipse(669, 202, 9, 3, "#8A4F24")
-    person(s, 630, GROUND + 2, 62, TEAL, NAVY, "#2A1A10", face_dir=1)
     for dx in (-4, 4):
         s.stroke_path("M%d 196q-4 -6 0 -12" % (669 + dx), WHITE, width=3, opacity=0.8)
 
@@ -183,7 +181,6 @@ def bg3(s):  # convenience store
     s.path("M680 226Q690 200 716 204H746L770 226Z", RED)
     s.rect(742, 184, 8, 26, NAVY_L)
     s.rect(700, 180, 36, 26, GOLD, rx=4)
-    person(s, 600, GROUND + 2, 64, BLUE, NAVY, "#4A2E1E", face_dir=1)
 
 
 def bg4(s):  # restaurant
@@ -206,7 +203,6 @@ def bg4(s):  # restaurant
         s.rect(x - 16, GROUND - 34, 32, 34, "#8A4F24", rx=4)
         bush(s, x, GROUND - 28, 48)
     # waiter with a dish
-    person(s, 690, GROUND + 2, 70, WHITE, NAVY, "#2A1A10", face_dir=-1)
     s.ellipse(672, GROUND - 48, 22, 5, "#E4E8EC")
     s.path("M654 %dQ672 %d 690 %dZ" % (GROUND - 50, GROUND - 76, GROUND - 50), "#E4E8EC")
     s.circle(672, GROUND - 72, 3, GOLD)
@@ -234,7 +230,6 @@ def bg5(s):  # clothing boutique
                 s.rect(mx + 2, 184, 12, 30, NAVY_L)
             s.rect(mx - 2, 210, 4, 16, STONE_S)
         s.poly([(x, 180), (x + 60, 112), (x + 90, 112), (x, 210)], WHITE, opacity=0.3)
-    person(s, 680, GROUND + 2, 70, RED, NAVY_L, "#2A1A10", female=True, face_dir=-1)
     for dx, c in ((-28, GOLD), (-16, PINK)):
         s.rect(680 + dx, GROUND - 34, 16, 20, c, rx=3)
         s.stroke_path("M%d %dq4 -8 8 0" % (684 + dx, GROUND - 34), c, width=2)
@@ -269,7 +264,6 @@ def bg6(s):  # cinema
     s.poly([(680, 240), (640, 0), (700, 0)], GOLD_L, opacity=0.2)
     s.poly([(160, 240), (120, 0), (200, 0)], GOLD_L, opacity=0.15)
     s.poly([(360, GROUND), (480, GROUND), (520, H), (320, H)], RED)
-    person(s, 700, GROUND + 2, 66, GOLD, NAVY, "#2A1A10", face_dir=-1)
 
 
 def bg7(s):  # tech company
@@ -294,7 +288,6 @@ def bg7(s):  # tech company
     s.rect(360, 196, 80, 52, NAVY_L)
     s.rect(366, 202, 68, 46, "#BFE6FF")
     # robots/people and a delivery drone
-    person(s, 620, GROUND + 2, 64, TEAL, NAVY, "#2A1A10", face_dir=-1)
     s.rect(660, 120, 50, 10, NAVY_L, rx=5)
     s.rect(676, 130, 18, 16, GOLD, rx=3)
     for x in (650, 720):
@@ -360,7 +353,6 @@ def bg9(s):  # conglomerate
     s.line(684, 110, 720, 110, NAVY_L, width=4)
     s.end()
     car(s, 600, GROUND + 30, 90, NAVY_L)
-    person(s, 200, GROUND + 2, 62, NAVY, NAVY_L, "#2A1A10")
 
 
 SCENES = [bg0, bg1, bg2, bg3, bg4, bg5, bg6, bg7, bg8, bg9]
