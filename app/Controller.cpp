@@ -19,6 +19,7 @@
 #include "economy/Wallet.h"
 #include "engine/Log.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/ShowFps.h"
 #include "engine/ui/Text.h"
 #include "platform/Analytics.h"
 #include "progression/ProgressionKeys.h"
@@ -118,6 +119,8 @@ void Controller::DrawDebugOverlay() {
     text->alignment = engine::TextAnchor::UpperLeft;
     text->raycastTarget = false;
     text->SetText(info);
+    // The frame time, at the top middle of the screen.
+    debugText_->CreateChild("fps")->AddComponent<engine::ShowFps>();
 }
 
 void Controller::ToggleDebug() {

@@ -1,5 +1,6 @@
 #include "engine/ui/UnderLine.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/Node.h"
@@ -20,10 +21,22 @@ int SequenceLength(unsigned char c) {
     if (c >= 0xC0) return 2;
     return 1;
 }
+
+unsigned& Generation() {
+    static unsigned generation = 0;
+    return generation;
+}
 }  // namespace
 
-void TextWidth::SetMeasure(Measure measure) { MeasureHook() = std::move(measure); }
-void TextWidth::ClearMeasure() { MeasureHook() = nullptr; }
+void TextWidth::SetMeasure(Measure measure) {
+    MeasureHook() = std::move(measure);
+    ++Generation();
+}
+void TextWidth::ClearMeasure() {
+    MeasureHook() = nullptr;
+    ++Generation();
+}
+unsigned TextWidth::MeasureGeneration() { return Generation(); }
 
 float TextWidth::Estimate(const std::string& text, int fontSize) {
     float width = 0.0f;
@@ -64,7 +77,8 @@ void UnderLine::Update(float) {
     if (url_ == nullptr && node != nullptr) {
         if (Node* n = node->Find("URL")) url_ = n->GetComponent<Text>();
     }
-    if (url_ != nullptr && url_->Version() != fittedVersion_) Refit();
+    if (url_ != nullptr && (url_->Version() != fittedVersion_ || TextWidth::MeasureGeneration() != fittedMeasure_))
+        Refit();
 }
 
 void UnderLine::Refit() {
@@ -74,7 +88,11 @@ void UnderLine::Refit() {
     }
     if (url_ == nullptr) return;
     fittedVersion_ = url_->Version();
-    const float width = TextWidth::Of(*url_);
+    fittedMeasure_ = TextWidth::MeasureGeneration();
+    float width = TextWidth::Of(*url_);
+    // A text that shrinks to fit is never wider than its box.
+    if (url_->shrinkToFit && url_->node != nullptr && url_->node->Size().x > 0.0f)
+        width = std::min(width, url_->node->Size().x);
     if (type == 1) {
         if (Node* line = node->Find("Line_Image")) line->SetSize({width, line->Size().y});
     } else if (Node* under = node->Find("URL_UderLine")) {

@@ -20,12 +20,15 @@ public:
     static float Of(const Text& text);
     static float Of(const std::string& text, int fontSize, bool bold);
     static float Estimate(const std::string& text, int fontSize);
+    // Changes whenever the measure is set or cleared (lines measured before fit again).
+    static unsigned MeasureGeneration();
 };
 
 // The line under a link text. The node holds the text "URL" and, by `type`: 1, an image
 // "Line_Image" set to the text's width; 0, a text "URL_UderLine" filled with as many
 // underscores as fit under the text (one at least). Set when created and again whenever the
-// link's text changes (a language chosen later, a text set by code).
+// link's text or the fonts measuring it change (a language chosen later, a text set by code,
+// the renderer starting).
 class UnderLine : public Component {
 public:
     const char* TypeName() const override { return "UnderLine"; }
@@ -43,6 +46,7 @@ public:
 private:
     Text* url_ = nullptr;
     unsigned long long fittedVersion_ = 0;
+    unsigned fittedMeasure_ = 0;
 };
 
 }  // namespace engine

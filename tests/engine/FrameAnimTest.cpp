@@ -160,7 +160,8 @@ TEST(UnderLineTest, UnderscoresFitTheLinkHalvesGoingToEven) {
 TEST(UnderLineTest, TheLineFollowsTheLinkTextWhenItChanges) {
     engine::RegisterUiComponents();
     engine::TextWidth::SetMeasure([](const std::string& t, int size, bool) {
-        return static_cast<float>(t.size()) * static_cast<float>(size) * 0.5f;  // 20 per byte at size 40
+        // 20 per letter at size 40, an underscore 10
+        return static_cast<float>(t.size()) * static_cast<float>(size) * (t == "_" ? 0.25f : 0.5f);
     });
     auto link = engine::Templates::Build(nlohmann::json::parse(R"({"name":"link",
         "components":[{"type":"UnderLine","lineType":1}],
@@ -175,8 +176,10 @@ TEST(UnderLineTest, TheLineFollowsTheLinkTextWhenItChanges) {
     auto* line = link->GetComponent<engine::UnderLine>();
     line->type = 0;
     line->Refit();
-    EXPECT_EQ(link->Find("URL_UderLine")->GetComponent<engine::Text>()->text(), "________");
-    engine::TextWidth::ClearMeasure();
+    EXPECT_EQ(link->Find("URL_UderLine")->GetComponent<engine::Text>()->text(), std::string(16, '_'));
+    engine::TextWidth::ClearMeasure();  // the renderer goes: estimated from here on
+    link->GetComponent<engine::UnderLine>()->Update(0.016f);
+    EXPECT_EQ(link->Find("URL_UderLine")->GetComponent<engine::Text>()->text(), std::string(8, '_'));
     // Without the renderer's fonts: a Chinese character is one size wide, others about half.
     EXPECT_FLOAT_EQ(engine::TextWidth::Estimate("《用户协议》", 40), 240.0f);
     EXPECT_FLOAT_EQ(engine::TextWidth::Estimate("ab", 40), 44.0f);

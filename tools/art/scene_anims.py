@@ -219,15 +219,27 @@ def strip_lights(out, key):
 
 
 def strip_stalls(out, key):
-    s = Svg(RW, 60)
-    for i in range(6):
-        x = i * 130 + 10
-        c = (RED, ORANGE, TEAL, PURPLE, GOLD, BLUE)[i]
-        s.rect(x, 20, 110, 40, dark(c, 0.35), rx=3)
-        for k in range(5):
-            s.rect(x + k * 22, 12, 22, 12, c if k % 2 == 0 else WHITE, rx=2)
-        s.rect(x + 10, 32, 90, 6, GOLD_L, opacity=0.7)
-    out.save(key, s, "a row of small night-market stalls that scrolls without a seam")
+    """Scooters and carts passing along the kerb."""
+    s = Svg(RW, 30)
+    for i in range(4):
+        x = i * 195 + 30
+        c = (RED, TEAL, GOLD, PURPLE)[i]
+        s.rect(x, 8, 64, 14, c, rx=6)
+        s.rect(x + 44, 0, 12, 10, dark(c, 0.3), rx=3)
+        s.circle(x + 12, 24, 6, NAVY)
+        s.circle(x + 52, 24, 6, NAVY)
+        s.circle(x + 60, 12, 3, GOLD_L)
+    out.save(key, s, "scooters and carts passing along the night market's kerb (scrolls without a seam)")
+    return key
+
+
+def strip_pots(out, key):
+    s = Svg(RW, 22)
+    for i in range(12):
+        x = i * 65 + 32
+        s.rect(x - 8, 10, 16, 12, BROWN, rx=3)
+        s.circle(x, 8, 8, "#2F7A45")
+    out.save(key, s, "a row of potted plants in front of the stalls (scrolls without a seam)")
     return key
 
 
@@ -252,8 +264,8 @@ def scene0(out, lines):
     """Noodle stall at night: four strips, no walker; the pot steams."""
     strips = (strip("cloud", strip_clouds(out, "scene0_stars", 50, 14, 3, night=True), RW, 50, 70)
               + strip("line", strip_lights(out, "scene0_lights"), RW, 40, 40)
-              + strip("build", strip_stalls(out, "scene0_stalls"), RW, 60, -60)
-              + strip("tree", strip_trees(out, "scene0_trees", 44, "#2F7A45"), RW, 44, -84))
+              + strip("build", strip_stalls(out, "scene0_stalls"), RW, 30, -90)
+              + strip("tree", strip_pots(out, "scene0_pots"), RW, 22, -98))
     steam = loop_frames(out, "scene0_steam", 3, 40, 60, lambda s, f: [
         s.stroke_path("M%d 56Q%d 40 20 28T%d 4" % (20, 10 + f * 6, 24 - f * 4), WHITE, width=5, opacity=0.7)], "noodle steam")
     kids = strips + [node("steam", (-30, 10), (40, 60), [img(steam[0]), flip("FrameAnim", steam, 6)])]
