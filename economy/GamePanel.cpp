@@ -103,16 +103,6 @@ GamePanel::GamePanel(engine::Node* root) : transform(root) {
     tradeWarRed = RequireNode(side, "tradeWarBtn/red");
     accelTimeText = RequireComponent<engine::Text>(side, "accelBtn/timeText");
     accelImg = RequireComponent<engine::Image>(side, "accelBtn/icon");
-    // What the daily screens show or move on the main screen.
-    MainScreenParts::Set(MainScreenPart::taskRed, taskRed);
-    MainScreenParts::Set(MainScreenPart::signRed, signRed);
-    MainScreenParts::Set(MainScreenPart::earningRed, earningRed);
-    MainScreenParts::Set(MainScreenPart::expressBtn, expressBtn->node);
-    MainScreenParts::Set(MainScreenPart::tradeWarRed, tradeWarRed);
-    MainScreenParts::Set(MainScreenPart::investRed, investRed);
-    MainScreenParts::Set(MainScreenPart::partyRed, partyRed);
-    MainScreenParts::SetAnimSpeedHandlers([this](float s) { AnimSpeedAdd(s); }, [this](float s) { AnimSpeedRemove(s); });
-    MainScreenParts::Set(MainScreenPart::finalAimRed, finalAnimRed);
 
     investBtn = RequireComponent<engine::Button>(bottom, "investBtn");
     targetBtn = RequireComponent<engine::Button>(bottom, "targetBtn");
@@ -123,6 +113,17 @@ GamePanel::GamePanel(engine::Node* root) : transform(root) {
     partyRed = RequireNode(bottom, "partyBtn/red");
     achievementRed = RequireNode(bottom, "achievementBtn/red");
     extraRed = RequireNode(bottom, "extraBtn/red");
+    // What the other screens show or move on the main screen (after the bottom bar is found:
+    // the banquet and investment dots live there).
+    MainScreenParts::Set(MainScreenPart::taskRed, taskRed);
+    MainScreenParts::Set(MainScreenPart::signRed, signRed);
+    MainScreenParts::Set(MainScreenPart::earningRed, earningRed);
+    MainScreenParts::Set(MainScreenPart::expressBtn, expressBtn->node);
+    MainScreenParts::Set(MainScreenPart::tradeWarRed, tradeWarRed);
+    MainScreenParts::Set(MainScreenPart::investRed, investRed);
+    MainScreenParts::Set(MainScreenPart::partyRed, partyRed);
+    MainScreenParts::SetAnimSpeedHandlers([this](float s) { AnimSpeedAdd(s); }, [this](float s) { AnimSpeedRemove(s); });
+    MainScreenParts::Set(MainScreenPart::finalAimRed, finalAnimRed);
 
     upLvTypeBtn = RequireComponent<engine::Button>(transform, "upLvTypeBtn");
     upLvTypeText = RequireComponent<engine::Text>(transform, "upLvTypeBtn/text");
