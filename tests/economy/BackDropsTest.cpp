@@ -109,7 +109,9 @@ TEST_F(BackDropsTest, ASpeedChangeReachesEveryRunningTweenAndTheLinesShowAtFiveO
             // the scene is alone: every tween alive is one of its own, and each runs at the factor
             EXPECT_EQ(LiveTweens(*d), engine::Tweens::ActiveCount());
             for (const engine::Tween& t : d->tweenrList) {
-                if (t.IsActive()) EXPECT_FLOAT_EQ(t.TimeScale(), f);
+                if (t.IsActive()) {
+                    EXPECT_FLOAT_EQ(t.TimeScale(), f);
+                }
             }
             EXPECT_EQ(d->lineImg->ActiveSelf(), f == 5.0f);
             EXPECT_EQ(d->lineAnim->enabled, f == 5.0f);
@@ -123,7 +125,9 @@ TEST_F(BackDropsTest, ASceneBuiltDuringABoostStartsAtItsPace) {
     BackDrop* d = Start(1);
     EXPECT_TRUE(d->lineImg->ActiveSelf());
     for (const engine::Tween& t : d->tweenrList) {
-        if (t.IsActive()) EXPECT_FLOAT_EQ(t.TimeScale(), 5.0f);
+        if (t.IsActive()) {
+            EXPECT_FLOAT_EQ(t.TimeScale(), 5.0f);
+        }
     }
 }
 
